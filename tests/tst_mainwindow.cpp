@@ -1,0 +1,367 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QtTest>
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+// Types text the way a person does, one key event per character, so that
+// textEdited fires after each one. QTest::keyClicks only handles Latin-1,
+// so every character goes out with its own text.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+const QChar minusSign(0x2212);
+const QChar euroSign(0x20ac);
+const QChar ideographicSpace(0x3000);
+const QChar microSign(0x00b5);
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void form();
+    void formKeepsGivenObjectName();
+    void rowFontsAndIcons();
+    void tabOrder();
+
+    void typing_data();
+    void typing();
+    void pasting_data();
+    void pasting();
+    void deletingLastDigitEmptiesOthers();
+    void cursorEndsAtEnd();
+
+    void copy_data();
+    void copy();
+    void copyEmptyFieldLeavesClipboard();
+
+    void closingEndsEventLoop();
+
+private:
+    MainWindow *window = nullptr;
+    QLineEdit *field(const char *name) const { return window->findChild<QLineEdit *>(name); }
+};
+
+void tst_MainWindow::init()
+{
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void tst_MainWindow::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void tst_MainWindow::form()
+{
+    QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pellimore Converter"));
+    // The form's own size, before showing lets the layout's minimum grow it.
+    QCOMPARE(MainWindow().size(), QSize(397, 209));
+
+    const char *const labels[][2] = { { "label", "Decimal:" }, { "label_2", "Binary:" }, { "label_3", "Hexadecimal:" } };
+    for (const auto &label : labels) {
+        auto *widget = window->findChild<QLabel *>(label[0]);
+        QVERIFY2(widget, label[0]);
+        QCOMPARE(widget->text(), QString::fromLatin1(label[1]));
+        QCOMPARE(widget->minimumSize(), QSize(120, 0));
+    }
+    for (const char *name : { "txtDec", "txtBin", "txtHex" }) {
+        QVERIFY2(field(name), name);
+        QVERIFY(field(name)->text().isEmpty());
+        QCOMPARE(field(name)->maxLength(), 32767);
+        QVERIFY(!field(name)->validator());
+    }
+    for (const char *name : { "cmdCopyDec", "cmdCopyBin", "cmdCopyHex" }) {
+        auto *button = window->findChild<QPushButton *>(name);
+        QVERIFY2(button, name);
+        QCOMPARE(button->text(), QStringLiteral("Copy"));
+        QVERIFY(!button->isCheckable() && !button->autoDefault() && !button->isDefault() && !button->isFlat());
+    }
+
+    // One menu, "Table", holding the one action "Show table".
+    const QList<QAction *> menus = window->menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.first()->text(), QStringLiteral("Table"));
+    QCOMPARE(menus.first()->menu()->objectName(), QStringLiteral("menuStuff"));
+    const QList<QAction *> items = menus.first()->menu()->actions();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->objectName(), QStringLiteral("actionShow_table"));
+    QCOMPARE(items.first()->text(), QStringLiteral("Show table"));
+    QVERIFY(items.first()->shortcut().isEmpty());
+
+    auto *toolBar = window->findChild<QToolBar *>("mainToolBar");
+    QVERIFY(toolBar);
+    QCOMPARE(window->toolBarArea(toolBar), Qt::TopToolBarArea);
+    QVERIFY(toolBar->actions().isEmpty());
+    QCOMPARE(window->statusBar()->objectName(), QStringLiteral("statusBar"));
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(window->menuBar()->objectName(), QStringLiteral("menuBar"));
+    QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
+
+    // The three rows stand top to bottom, each label, field, button.
+    auto *column = window->centralWidget()->layout();
+    QCOMPARE(column->objectName(), QStringLiteral("verticalLayout"));
+    QCOMPARE(column->spacing(), 6);
+    QCOMPARE(column->contentsMargins(), QMargins(11, 11, 11, 11));
+    const char *const rows[][4] = {
+        { "horizontalLayout_3", "label", "txtDec", "cmdCopyDec" },
+        { "horizontalLayout_2", "label_2", "txtBin", "cmdCopyBin" },
+        { "horizontalLayout", "label_3", "txtHex", "cmdCopyHex" },
+    };
+    QCOMPARE(column->count(), 3);
+    for (int r = 0; r < 3; ++r) {
+        QLayout *row = column->itemAt(r)->layout();
+        QVERIFY(row);
+        QCOMPARE(row->objectName(), QString::fromLatin1(rows[r][0]));
+        QCOMPARE(row->spacing(), 6);
+        QCOMPARE(row->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(row->itemAt(i)->widget()->objectName(), QString::fromLatin1(rows[r][i + 1]));
+    }
+}
+
+void tst_MainWindow::formKeepsGivenObjectName()
+{
+    QMainWindow named;
+    named.setObjectName("converter");
+    Ui::MainWindow form;
+    form.setupUi(&named);
+    QCOMPARE(named.objectName(), QStringLiteral("converter"));
+    QCOMPARE(named.windowTitle(), QStringLiteral("Pellimore Converter"));
+}
+
+void tst_MainWindow::rowFontsAndIcons()
+{
+    // The window icon and the clipboard icon come from the compiled-in
+    // resources, registered before main: nothing in the program registers them.
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{ QSize(128, 126) });
+
+    qint64 iconKey = 0;
+    for (const char *name : { "cmdCopyDec", "cmdCopyBin", "cmdCopyHex" }) {
+        auto *button = window->findChild<QPushButton *>(name);
+        QCOMPARE(button->iconSize(), QSize(32, 32));
+        QCOMPARE(button->icon().availableSizes(), QList<QSize>{ QSize(631, 640) });
+        if (iconKey == 0)
+            iconKey = button->icon().cacheKey();
+        QCOMPARE(button->icon().cacheKey(), iconKey); // one icon, shared
+    }
+    for (const char *name : { "label", "txtDec", "cmdCopyDec", "label_2", "txtBin", "cmdCopyBin",
+                              "label_3", "txtHex", "cmdCopyHex" }) {
+        const QFont font = window->findChild<QWidget *>(name)->font();
+        QCOMPARE(font.pointSize(), 11);
+        QVERIFY(font.bold());
+        QCOMPARE(font.weight(), int(QFont::Bold));
+    }
+    QCOMPARE(window->menuBar()->font(), QApplication::font(window->menuBar()));
+    QCOMPARE(window->statusBar()->font(), QApplication::font(window->statusBar()));
+    QVERIFY(!window->menuBar()->font().bold());
+}
+
+void tst_MainWindow::tabOrder()
+{
+    const QStringList expected = { "txtDec", "cmdCopyDec", "txtBin", "cmdCopyBin", "txtHex", "cmdCopyHex", "txtDec" };
+    field("txtDec")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), field("txtDec"));
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected.at(i));
+    }
+}
+
+void tst_MainWindow::typing_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("dec");
+    QTest::addColumn<QString>("bin");
+    QTest::addColumn<QString>("hex");
+
+    QTest::newRow("12a3 drops the letter") << "txtDec" << "12a3" << "123" << "1111011" << "7B";
+    QTest::newRow("007 keeps its zeros") << "txtDec" << "007" << "007" << "111" << "7";
+    QTest::newRow("space, sign, point vanish") << "txtDec" << "1 +.-x" << "1" << "1" << "1";
+    QTest::newRow("largest int") << "txtDec" << "2147483647" << "2147483647" << QString(31, '1') << "7FFFFFFF";
+    QTest::newRow("one above the largest int") << "txtDec" << "2147483648" << "2147483648" << "" << "";
+    QTest::newRow("524287 is nineteen ones") << "txtDec" << "524287" << "524287" << QString(19, '1') << "7FFFF";
+    // Past nineteen digits the binary value saturates; the true digits show.
+    QTest::newRow("524288 shows twenty digits") << "txtDec" << "524288" << "524288" << "10000000000000000000" << "80000";
+    QTest::newRow("euro after digits stays, others empty")
+        << "txtDec" << QString("12") + euroSign << QString("12") + euroSign << "" << "";
+    QTest::newRow("ideographic space after digits stays, digits convert")
+        << "txtDec" << QString("12") + ideographicSpace << QString("12") + ideographicSpace << "1100" << "C";
+    // A negative number has no binary or hexadecimal form in these fields.
+    QTest::newRow("minus sign empties the others") << "txtDec" << QString(minusSign) + "5"
+                                                   << QString(minusSign) + "5" << "" << "";
+
+    QTest::newRow("binary 2 vanishes") << "txtBin" << "1021" << "5" << "101" << "5";
+    QTest::newRow("ten ones") << "txtBin" << "1111111111" << "1023" << "1111111111" << "3FF";
+    QTest::newRow("eleven digits do not convert") << "txtBin" << "10000000000" << "" << "10000000000" << "";
+    QTest::newRow("leading zeros do not count") << "txtBin" << "00000000001" << "1" << "00000000001" << "1";
+    QTest::newRow("negative binary empties the others, not 5")
+        << "txtBin" << QString(minusSign) + "101" << "" << QString(minusSign) + "101" << "";
+
+    QTest::newRow("1f becomes 1F") << "txtHex" << "1f" << "31" << "11111" << "1F";
+    QTest::newRow("g leaves the field empty, shows 0") << "txtHex" << "g" << "0" << "0" << "";
+    QTest::newRow("7FFFFFFF") << "txtHex" << "7fffffff" << "2147483647" << QString(31, '1') << "7FFFFFFF";
+    QTest::newRow("80000000 has no number value") << "txtHex" << "80000000" << "" << "" << "80000000";
+    QTest::newRow("leading zeros of any length")
+        << "txtHex" << QString(40, '0') + "ff" << "255" << "11111111" << QString(40, '0') + "FF";
+    QTest::newRow("euro is no digit, not 4096") << "txtHex" << QString("1") + euroSign << "" << ""
+                                                << QString("1") + euroSign;
+    // The micro sign's upper case (U+039C) lies beyond the filter's reach.
+    QTest::newRow("micro sign becomes capital mu and stays")
+        << "txtHex" << QString("a") + microSign << "" << "" << QString("A") + QChar(0x039c);
+}
+
+void tst_MainWindow::typing()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, keys);
+    QFETCH(QString, dec);
+    QFETCH(QString, bin);
+    QFETCH(QString, hex);
+
+    QLineEdit *target = field(fieldName.toLatin1());
+    QSignalSpy edits(target, &QLineEdit::textEdited);
+    type(target, keys);
+    // Every key reached the field as a user edit; nothing the slots wrote
+    // back counted as one.
+    QCOMPARE(edits.count(), keys.size());
+
+    QCOMPARE(field("txtDec")->text(), dec);
+    QCOMPARE(field("txtBin")->text(), bin);
+    QCOMPARE(field("txtHex")->text(), hex);
+}
+
+void tst_MainWindow::pasting_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("dec");
+    QTest::addColumn<QString>("bin");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("1,000 into decimal") << "txtDec" << "1,000" << "1000" << "1111101000" << "3E8";
+    QTest::newRow("0x1f into hexadecimal") << "txtHex" << "0x1f" << "31" << "11111" << "01F";
+    QTest::newRow("0b1101 into binary") << "txtBin" << "0b1101" << "13" << "01101" << "D";
+}
+
+void tst_MainWindow::pasting()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, dec);
+    QFETCH(QString, bin);
+    QFETCH(QString, hex);
+
+    QGuiApplication::clipboard()->setText(clipboard);
+    field(fieldName.toLatin1())->paste();
+    QCOMPARE(field("txtDec")->text(), dec);
+    QCOMPARE(field("txtBin")->text(), bin);
+    QCOMPARE(field("txtHex")->text(), hex);
+}
+
+void tst_MainWindow::deletingLastDigitEmptiesOthers()
+{
+    type(field("txtDec"), "7");
+    QCOMPARE(field("txtBin")->text(), QStringLiteral("111"));
+    QTest::keyClick(field("txtDec"), Qt::Key_Backspace);
+    QVERIFY(field("txtDec")->text().isEmpty());
+    QVERIFY(field("txtBin")->text().isEmpty());
+    QVERIFY(field("txtHex")->text().isEmpty());
+
+    // An emptied hexadecimal field is 0 in the other two.
+    type(field("txtHex"), "A");
+    QTest::keyClick(field("txtHex"), Qt::Key_Backspace);
+    QCOMPARE(field("txtDec")->text(), QStringLiteral("0"));
+    QCOMPARE(field("txtBin")->text(), QStringLiteral("0"));
+}
+
+void tst_MainWindow::cursorEndsAtEnd()
+{
+    // Each edit writes the field back, so the cursor jumps to the end even
+    // after typing in the middle.
+    QLineEdit *dec = field("txtDec");
+    type(dec, "123");
+    QTest::keyClick(dec, Qt::Key_Home);
+    QTest::keyClick(dec, Qt::Key_Right);
+    type(dec, "9");
+    QCOMPARE(dec->text(), QStringLiteral("1923"));
+    QCOMPARE(dec->cursorPosition(), 4);
+    QCOMPARE(field("txtHex")->text(), QStringLiteral("783"));
+}
+
+void tst_MainWindow::copy_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("decimal") << "cmdCopyDec" << "123";
+    QTest::newRow("binary") << "cmdCopyBin" << "1111011";
+    QTest::newRow("hexadecimal") << "cmdCopyHex" << "7B";
+}
+
+void tst_MainWindow::copy()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+
+    type(field("txtDec"), "123");
+    QLineEdit *source = window->findChild<QLineEdit *>("txt" + button.mid(7));
+    QVERIFY(source);
+    // A partial selection does not matter: the whole text is copied.
+    source->setSelection(0, 1);
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+    QSignalSpy changes(clipboard, &QClipboard::dataChanged);
+    QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QCOMPARE(clipboard->text(QClipboard::Clipboard), expected);
+    QCOMPARE(changes.count(), 1); // one connection, one copy
+    QVERIFY(!source->hasSelectedText());
+}
+
+void tst_MainWindow::copyEmptyFieldLeavesClipboard()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText("kept");
+    QSignalSpy changes(clipboard, &QClipboard::dataChanged);
+    for (const char *name : { "cmdCopyDec", "cmdCopyBin", "cmdCopyHex" })
+        QTest::mouseClick(window->findChild<QPushButton *>(name), Qt::LeftButton);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+}
+
+void tst_MainWindow::closingEndsEventLoop()
+{
+    // With no other window open, closing the main window ends the event
+    // loop, and the loop's result, 0, is the program's exit code.
+    QTimer::singleShot(0, window, &QWidget::close);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

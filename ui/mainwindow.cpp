@@ -1,0 +1,115 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "conversion.h"
+#include "numbertext.h"
+
+using NumberText::Base;
+
+namespace {
+
+Conversion conversion;
+
+// Puts the field's whole text on the clipboard (not the mouse selection),
+// whatever the user had selected, and leaves nothing selected. An empty
+// field selects nothing, so nothing is copied and the clipboard keeps what
+// it held.
+void copyWholeText(QLineEdit *field)
+{
+    field->selectAll();
+    field->copy();
+    field->deselect();
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+// Each converting slot writes its own field back (which moves the cursor to
+// the end) and then fills or empties the other two. setText and clear raise
+// no textEdited, so no slot starts another.
+
+void MainWindow::on_txtDec_textEdited(const QString &arg1)
+{
+    const QString text = NumberText::filtered(arg1, Base::Decimal);
+    ui->txtDec->setText(text);
+
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    // A minus sign U+2212 survives the filter and parses; a negative value
+    // has no binary or hexadecimal form here, so it is treated like text
+    // that does not parse.
+    if (ok && value >= 0) {
+        ui->txtBin->setText(NumberText::binaryText(conversion, value));
+        ui->txtHex->setText(QString::fromStdString(conversion.decToHex(value)));
+    } else {
+        ui->txtBin->clear();
+        ui->txtHex->clear();
+    }
+}
+
+void MainWindow::on_txtBin_textEdited(const QString &arg1)
+{
+    const QString text = NumberText::filtered(arg1, Base::Binary);
+    ui->txtBin->setText(text);
+
+    // The binary digits are read as a decimal integer, the form a binary
+    // value carries them in; so ten significant digits (1023) is the most
+    // that converts. A negative reading (U+2212) is treated as text that
+    // does not parse, rather than converting its magnitude.
+    bool ok = false;
+    const int bin = text.toInt(&ok, 10);
+    if (ok && bin >= 0) {
+        const int dec = conversion.binToDec(bin);
+        ui->txtDec->setText(QString::number(dec));
+        ui->txtHex->setText(QString::fromStdString(conversion.decToHex(dec)));
+    } else {
+        ui->txtDec->clear();
+        ui->txtHex->clear();
+    }
+}
+
+void MainWindow::on_txtHex_textEdited(const QString &arg1)
+{
+    ui->txtHex->setText(arg1.toUpper());
+    ui->txtHex->setText(NumberText::filtered(ui->txtHex->text(), Base::Hexadecimal));
+
+    const QString digits = ui->txtHex->text();
+    // The empty text is 0. A character the filter leaves (code 0, or above
+    // 254 such as the euro sign) or a value above 7FFFFFFF has no number
+    // value, so the other fields are emptied as for decimal text that does
+    // not parse, instead of showing a made-up value.
+    if (!NumberText::isHexadecimalDigits(digits) || !NumberText::fitsNumberValue(digits)) {
+        ui->txtDec->clear();
+        ui->txtBin->clear();
+        return;
+    }
+    const int dec = conversion.hexToDec(digits.toStdString());
+    ui->txtDec->setText(QString::number(dec));
+    ui->txtBin->setText(NumberText::binaryText(conversion, dec));
+}
+
+void MainWindow::on_cmdCopyDec_clicked()
+{
+    copyWholeText(ui->txtDec);
+}
+
+void MainWindow::on_cmdCopyBin_clicked()
+{
+    copyWholeText(ui->txtBin);
+}
+
+void MainWindow::on_cmdCopyHex_clicked()
+{
+    copyWholeText(ui->txtHex);
+}
