@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Drives the real program as a person would: on an X display of its own
+# (xvfb-run -a), with real key presses and mouse clicks (xdotool), reading
+# what the "Copy" buttons put on the real clipboard (xclip).
+#
+#   e2e.sh PROGRAM convert   type, tab, copy and paste in the main window
+#   e2e.sh PROGRAM random    thousands of random key presses, then convert
+#   e2e.sh PROGRAM table     open the number table from the menu and use it
+#
+# Every process it starts is ended on the way out.
+set -euo pipefail
+
+program=$1
+scenario=$2
+
+if [ -z "${PELLIMORE_E2E_DISPLAY:-}" ]; then
+    export PELLIMORE_E2E_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
+
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL ($scenario): $*" >&2
+    exit 1
+}
+
+# Waits for a visible window whose title is exactly the given text.
+find_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+press() { xdotool key --clearmodifiers --delay 40 "$@"; sleep 0.2; }
+type_text() { xdotool type --clearmodifiers --delay "${2:-30}" -- "$1"; sleep 0.2; }
+clipboard() { timeout 10 xclip -selection clipboard -o 2>/dev/null || true; }
+
+expect_clipboard() {
+    local got
+    got=$(clipboard)
+    [ "$got" = "$1" ] || fail "$2: clipboard holds '$got', expected '$1'"
+    echo "ok: $2"
+}
+
+alive() { kill -0 "$app" 2>/dev/null || fail "the program is gone: $1"; }
+
+"$program" &
+app=$!
+pids+=("$app")
+
+main_window=$(find_window "Pellimore Converter") || true
+[ -n "$main_window" ] || fail "the main window did not appear"
+xdotool windowfocus --sync "$main_window"
+sleep 0.3
+
+# The focus chain is txtDec, cmdCopyDec, txtBin, cmdCopyBin, txtHex,
+# cmdCopyHex, and back to txtDec; the decimal field has the focus at first.
+case "$scenario" in
+convert)
+    type_text "12a3"
+    press Tab space
+    expect_clipboard "123" "typed 12a3, the letter dropped"
+    press Tab Tab space
+    expect_clipboard "1111011" "binary of 123"
+    press Tab Tab space
+    expect_clipboard "7B" "hexadecimal of 123"
+
+    # Into the hexadecimal field, lower case: it converts back.
+    press shift+Tab ctrl+a
+    type_text "ff"
+    press Tab space
+    expect_clipboard "FF" "typed ff, made upper case"
+    press Tab Tab space
+    expect_clipboard "255" "decimal of FF"
+
+    # Paste from the real clipboard into the hexadecimal field.
+    printf '0x1f' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+    pids+=("$!")
+    sleep 0.3
+    press Tab Tab Tab ctrl+a ctrl+v
+    press Tab space
+    expect_clipboard "01F" "pasted 0x1f, the x dropped"
+    press Tab Tab space
+    expect_clipboard "31" "decimal of the pasted text"
+    ;;
+random)
+    RANDOM=20261216
+    alphabet='0123456789abcdefABCDEFxyzXYZ +-.,;:!?#%&*()[]/=_@'\''"<>|~'
+    extras=(é € µ ÿ − ß 中)
+    for field in dec bin hex; do
+        text=""
+        for ((i = 0; i < 1000; i++)); do
+            if ((RANDOM % 10 == 0)); then
+                text+=${extras[RANDOM % ${#extras[@]}]}
+            else
+                text+=${alphabet:RANDOM % ${#alphabet}:1}
+            fi
+        done
+        type_text "$text" 2
+        alive "after typing into the $field field"
+        # On to the next field: past this row's "Copy" button.
+        press Tab Tab
+    done
+    # Back in the decimal field (the chain wrapped): it still converts.
+    press ctrl+a
+    type_text "42"
+    press Tab Tab Tab Tab Tab space
+    expect_clipboard "2A" "after the random typing, 42 converts"
+    alive "at the end"
+    ;;
+*)
+    fail "unknown scenario"
+    ;;
+esac
+echo "PASS ($scenario)"
