@@ -2,6 +2,7 @@
 # Installs the Debian packages that Pellimore needs and the machine lacks.
 #   scripts/install-packages.sh build        what building and running needs
 #   scripts/install-packages.sh build test   that, and what the tests need
+#   scripts/install-packages.sh screenshots  what scripts/screenshots.sh needs
 set -euo pipefail
 
 packages=()
@@ -9,7 +10,8 @@ for set in "$@"; do
     case "$set" in
     build) packages+=(g++ make cmake qtbase5-dev qtbase5-dev-tools fonts-dejavu-core) ;;
     test) packages+=(xvfb xauth xdotool xclip) ;;
-    *) echo "install-packages.sh: unknown package set '$set' (use build, test)" >&2; exit 2 ;;
+    screenshots) packages+=(xvfb xauth xdotool imagemagick) ;;
+    *) echo "install-packages.sh: unknown package set '$set' (use build, test, screenshots)" >&2; exit 2 ;;
     esac
 done
 
