@@ -3,6 +3,7 @@
 
 #include "conversion.h"
 #include "numbertext.h"
+#include "table.h"
 
 using NumberText::Base;
 
@@ -97,6 +98,13 @@ void MainWindow::on_txtHex_textEdited(const QString &arg1)
     const int dec = conversion.hexToDec(digits.toStdString());
     ui->txtDec->setText(QString::number(dec));
     ui->txtBin->setText(NumberText::binaryText(conversion, dec));
+}
+
+void MainWindow::on_actionShow_table_triggered()
+{
+    // A new parentless table each time, never deleted: closing hides it, so it lives until exit.
+    auto *table = new Table;
+    table->show();
 }
 
 void MainWindow::on_cmdCopyDec_clicked()

@@ -22,6 +22,7 @@ private slots:
     void on_txtDec_textEdited(const QString &arg1);
     void on_txtBin_textEdited(const QString &arg1);
     void on_txtHex_textEdited(const QString &arg1);
+    void on_actionShow_table_triggered();
     void on_cmdCopyDec_clicked();
     void on_cmdCopyBin_clicked();
     void on_cmdCopyHex_clicked();

@@ -5,7 +5,7 @@
 #
 #   e2e.sh PROGRAM convert   type, tab, copy and paste in the main window
 #   e2e.sh PROGRAM random    thousands of random key presses, then convert
-#   e2e.sh PROGRAM table     open the number table from the menu and use it
+#   e2e.sh PROGRAM table     open number tables from the menu and use one
 #
 # Every process it starts is ended on the way out.
 set -euo pipefail
@@ -119,6 +119,39 @@ random)
     type_text "42"
     press Tab Tab Tab Tab Tab space
     expect_clipboard "2A" "after the random typing, 42 converts"
+    alive "at the end"
+    ;;
+table)
+    # "Table" is the first entry of the menu bar: a click opens the menu,
+    # Down and Return choose its one item, "Show table".
+    for count in 1 2; do
+        xdotool mousemove --window "$main_window" 25 10 click 1
+        sleep 0.5
+        press Down Return
+        sleep 0.5
+        tables=$(timeout 20 xdotool search --sync --onlyvisible --name '^Table$' | wc -l)
+        [ "$tables" -eq "$count" ] || fail "$tables number tables after choosing Show table $count times"
+        echo "ok: Show table chosen $count times, $count tables open"
+    done
+    table=$(find_window "Table")
+    xdotool windowfocus --sync "$table"
+    sleep 0.3
+    # The check box "Search dynamically" has the focus; next comes the
+    # decimal go-to field, which goes to the number as it is typed.
+    press Tab
+    type_text "2a5"
+    alive "after typing into the go-to field"
+    press Tab
+    type_text "1x01"
+    alive "after typing into the binary go-to field"
+
+    # The main window still converts while the tables are open.
+    xdotool windowfocus --sync "$main_window"
+    sleep 0.3
+    press ctrl+a
+    type_text "99"
+    press Tab Tab Tab Tab Tab space
+    expect_clipboard "63" "the main window converts with tables open"
     alive "at the end"
     ;;
 *)

@@ -1,0 +1,148 @@
+#include "mainwindow.h"
+#include "table.h"
+
+#include <QtTest>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+
+class tst_ShowTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void eachTriggerOpensANewTable();
+    void tablesAreIndependent();
+    void closedTableIsNotReused();
+    void mainWindowKeepsConverting();
+    void visibleTableKeepsProgramRunning();
+
+private:
+    MainWindow *window = nullptr;
+
+    void showTable() const { window->findChild<QAction *>("actionShow_table")->trigger(); }
+    static QList<Table *> tables();
+    static int rows(const Table *table) { return table->findChild<QListWidget *>("lstDec")->count(); }
+    static QSpinBox *spin(const Table *table, const char *name) { return table->findChild<QSpinBox *>(name); }
+};
+
+// The open and the closed tables, in no particular order: nothing but the
+// toolkit keeps track of them.
+QList<Table *> tst_ShowTable::tables()
+{
+    QList<Table *> result;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *table = qobject_cast<Table *>(widget))
+            result.append(table);
+    }
+    return result;
+}
+
+void tst_ShowTable::init()
+{
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void tst_ShowTable::cleanup()
+{
+    // The program never deletes its tables; the tests do, for the leak check.
+    qDeleteAll(tables());
+    delete window;
+    window = nullptr;
+}
+
+void tst_ShowTable::eachTriggerOpensANewTable()
+{
+    for (int i = 0; i < 3; ++i)
+        showTable();
+    const QList<Table *> opened = tables();
+    QCOMPARE(opened.size(), 3);
+    for (const Table *table : opened) {
+        QVERIFY(table->isVisible());
+        QVERIFY(table->isWindow());
+        QVERIFY(!table->parent());
+        QVERIFY(!table->isModal());
+        QVERIFY(!table->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(spin(table, "spnA")->value(), 0);
+        QCOMPARE(spin(table, "spnB")->value(), 15);
+        QCOMPARE(rows(table), 16);
+    }
+    QVERIFY(window->isVisible());
+}
+
+void tst_ShowTable::tablesAreIndependent()
+{
+    showTable();
+    showTable();
+    const QList<Table *> opened = tables();
+    QCOMPARE(opened.size(), 2);
+    spin(opened.at(0), "spnB")->setValue(3);
+    QCOMPARE(rows(opened.at(0)), 4);
+    QCOMPARE(spin(opened.at(1), "spnB")->value(), 15);
+    QCOMPARE(rows(opened.at(1)), 16);
+}
+
+void tst_ShowTable::closedTableIsNotReused()
+{
+    showTable();
+    QPointer<Table> first = tables().first();
+    spin(first, "spnB")->setValue(3);
+    QVERIFY(first->close());
+    // Closing only hides it.
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+
+    showTable();
+    const QList<Table *> opened = tables();
+    QCOMPARE(opened.size(), 2);
+    const Table *second = opened.first() == first ? opened.last() : opened.first();
+    QVERIFY(second->isVisible());
+    QCOMPARE(rows(second), 16);
+    QCOMPARE(rows(first), 4);
+}
+
+void tst_ShowTable::mainWindowKeepsConverting()
+{
+    showTable();
+    auto *dec = window->findChild<QLineEdit *>("txtDec");
+    QTest::keyClicks(dec, "12");
+    QCOMPARE(window->findChild<QLineEdit *>("txtBin")->text(), QStringLiteral("1100"));
+    QCOMPARE(window->findChild<QLineEdit *>("txtHex")->text(), QStringLiteral("C"));
+}
+
+void tst_ShowTable::visibleTableKeepsProgramRunning()
+{
+    showTable();
+    QPointer<Table> table = tables().first();
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    // Inside the event loop: close the main window, note what followed, and
+    // close the table on a later turn of the loop, which only comes if the
+    // loop is still running.
+    int lastClosedAfterMainWindow = -1;
+    bool tableShownAfterMainWindow = false;
+    QTimer::singleShot(0, window, [&] {
+        window->close();
+        lastClosedAfterMainWindow = lastClosed.count();
+        tableShownAfterMainWindow = table->isVisible();
+        QTimer::singleShot(0, table, &QWidget::close);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+
+    QCOMPARE(lastClosedAfterMainWindow, 0);
+    QVERIFY(tableShownAfterMainWindow);
+    // Closing the last visible window, the table, ended the loop.
+    QCOMPARE(lastClosed.count(), 1);
+    QVERIFY(table);
+    QVERIFY(!table->isVisible());
+}
+
+QTEST_MAIN(tst_ShowTable)
+#include "tst_showtable.moc"

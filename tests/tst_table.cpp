@@ -1,0 +1,818 @@
+#include "table.h"
+#include "ui_table.h"
+
+#include <QtTest>
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <utility>
+
+namespace {
+
+// Types text the way a person does, one key event per character, so that
+// textEdited fires after each one. QTest::keyClicks only handles Latin-1,
+// so every character goes out with its own text.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result.append(list->item(row)->text());
+    return result;
+}
+
+// The rows a list should hold for a range, written with the toolkit's own
+// number formatting rather than the conversions under test.
+QStringList expectedRows(int from, int to, int base)
+{
+    QStringList result;
+    for (int n = from; n <= to; ++n) {
+        QString text = QString::number(n, base).toUpper();
+        if (base != 10)
+            text += QLatin1Char('\n');
+        result.append(text);
+    }
+    return result;
+}
+
+// One line per layout item in creation order, indented by nesting depth:
+// "name class", with a mark for an item added with a stretch or an alignment.
+void describe(const QLayout *layout, int depth, QStringList &lines)
+{
+    const QString indent(depth * 2, QLatin1Char(' '));
+    lines.append(indent + layout->objectName() + QLatin1Char(' ') + layout->metaObject()->className());
+    const auto *box = qobject_cast<const QBoxLayout *>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        const bool plain = (!box || box->stretch(i) == 0) && item->alignment() == 0;
+        if (QLayout *nested = item->layout()) {
+            describe(nested, depth + 1, lines);
+        } else if (QWidget *widget = item->widget()) {
+            lines.append(indent + QLatin1String("  ") + widget->objectName() + QLatin1Char(' ')
+                         + widget->metaObject()->className() + (plain ? "" : " (stretched)"));
+            if (widget->layout())
+                describe(widget->layout(), depth + 2, lines);
+        } else {
+            lines.append(indent + QLatin1String("  (spacer)"));
+        }
+    }
+}
+
+// Records the current-row signals of the three lists, as "list row" in the
+// order of the lists, so that one comparison shows every count and row.
+class RowSignals
+{
+public:
+    explicit RowSignals(const Table *table)
+        : dec(table->findChild<QListWidget *>("lstDec"), &QListWidget::currentRowChanged)
+        , bin(table->findChild<QListWidget *>("lstBin"), &QListWidget::currentRowChanged)
+        , hex(table->findChild<QListWidget *>("lstHex"), &QListWidget::currentRowChanged)
+    {
+    }
+
+    QStringList seen() const
+    {
+        QStringList result;
+        const std::pair<const char *, const QSignalSpy *> spies[] = {
+            { "lstDec", &dec }, { "lstBin", &bin }, { "lstHex", &hex }
+        };
+        for (const auto &spy : spies) {
+            for (const QList<QVariant> &arguments : *spy.second)
+                result.append(QString::fromLatin1(spy.first) + QLatin1Char(' ') + arguments.first().toString());
+        }
+        return result;
+    }
+
+private:
+    QSignalSpy dec;
+    QSignalSpy bin;
+    QSignalSpy hex;
+};
+
+const QChar minusSign(0x2212);
+const QChar euroSign(0x20ac);
+const QChar ideographicSpace(0x3000);
+const QChar microSign(0x00b5);
+const QChar yDiaeresis(0x00ff);
+
+} // namespace
+
+class tst_Table : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void widgetTree();
+    void properties();
+    void texts_data();
+    void texts();
+    void layoutMargins();
+    void formKeepsGivenObjectName();
+    void focusChain();
+
+    void initialListing();
+    void listing_data();
+    void listing();
+    void relistingClearsCurrentRow();
+    void spinBoxKeys();
+    void busyCursor_data();
+    void busyCursor();
+
+    void linkedRows_data();
+    void linkedRows();
+
+    void dynamicGoTo_data();
+    void dynamicGoTo();
+    void typingHexadecimalKeyByKey();
+    void emptyingGoesToZero_data();
+    void emptyingGoesToZero();
+    void goToListedNumberKeepsListing();
+    void goToMovesLowerBoundFirst();
+    void goToDownwardsListsNothingInBetween();
+    void goToByButton_data();
+    void goToByButton();
+    void recheckingDisablesButtonsOnly();
+
+private:
+    Table *table = nullptr;
+
+    template <typename T>
+    T *child(const QString &name) const
+    {
+        auto *widget = table->findChild<T *>(name);
+        if (!widget)
+            qFatal("no child %s", qPrintable(name));
+        return widget;
+    }
+    QListWidget *list(const char *name) const { return child<QListWidget>(name); }
+    QLineEdit *field(const QString &name) const { return child<QLineEdit>(name); }
+    QSpinBox *spin(const char *name) const { return child<QSpinBox>(name); }
+
+    void verifyListing(int from, int to) const;
+    void verifyCurrentRow(int row) const;
+};
+
+void tst_Table::init()
+{
+    table = new Table;
+    table->show();
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+}
+
+void tst_Table::cleanup()
+{
+    delete table;
+    table = nullptr;
+}
+
+// Each list holds the range from..to, no more, in its notation.
+void tst_Table::verifyListing(int from, int to) const
+{
+    QCOMPARE(::texts(list("lstDec")), expectedRows(from, to, 10));
+    QCOMPARE(::texts(list("lstBin")), expectedRows(from, to, 2));
+    QCOMPARE(::texts(list("lstHex")), expectedRows(from, to, 16));
+}
+
+// The row is current in all three lists and the only one selected; -1 means
+// none is current and nothing is selected.
+void tst_Table::verifyCurrentRow(int row) const
+{
+    for (const char *name : { "lstDec", "lstBin", "lstHex" }) {
+        const QListWidget *widget = list(name);
+        QCOMPARE(widget->currentRow(), row);
+        const QList<QListWidgetItem *> selected = widget->selectedItems();
+        if (row < 0) {
+            QVERIFY2(selected.isEmpty(), name);
+        } else {
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(widget->row(selected.first()), row);
+        }
+    }
+}
+
+void tst_Table::widgetTree()
+{
+    const QStringList expected = {
+        "verticalLayout_11 QVBoxLayout",
+        "  verticalLayout_9 QVBoxLayout",
+        "    chkDynamicSearch QCheckBox",
+        "    verticalLayout_8 QVBoxLayout",
+        "      horizontalLayout_4 QHBoxLayout",
+        "        label_3 QLabel",
+        "        txtGoToDecimal QLineEdit",
+        "        cmdGoToDecimal QPushButton",
+        "      horizontalLayout_5 QHBoxLayout",
+        "        label_4 QLabel",
+        "        txtGoToBinary QLineEdit",
+        "        cmdGoToBinary QPushButton",
+        "      horizontalLayout_6 QHBoxLayout",
+        "        label_5 QLabel",
+        "        txtGoToHexadecimal QLineEdit",
+        "        cmdGoToHexadecimal QPushButton",
+        "  verticalLayout_10 QVBoxLayout",
+        "    groupBox QGroupBox",
+        "      verticalLayout_2 QVBoxLayout",
+        "        verticalLayout_4 QVBoxLayout",
+        "          verticalLayout_3 QVBoxLayout",
+        "            horizontalLayout QHBoxLayout",
+        "              label QLabel",
+        "              spnA QSpinBox",
+        "            horizontalLayout_2 QHBoxLayout",
+        "              label_2 QLabel",
+        "              spnB QSpinBox",
+        "    verticalLayout_7 QVBoxLayout",
+        "      horizontalLayout_3 QHBoxLayout",
+        "        line_4 QFrame",
+        "        verticalLayout QVBoxLayout",
+        "          lblDec QLabel",
+        "          lstDec QListWidget",
+        "        line_2 QFrame",
+        "        verticalLayout_6 QVBoxLayout",
+        "          lblBin QLabel",
+        "          lstBin QListWidget",
+        "        line QFrame",
+        "        verticalLayout_5 QVBoxLayout",
+        "          lblHex QLabel",
+        "          lstHex QListWidget",
+        "        line_3 QFrame",
+        "      line_5 QFrame",
+    };
+    QStringList lines;
+    describe(table->layout(), 0, lines);
+    QCOMPARE(lines, expected);
+
+    // The range widgets live on the group box, everything else on the window.
+    const QWidget *groupBox = child<QGroupBox>("groupBox");
+    const QStringList onGroupBox = { "label", "spnA", "label_2", "spnB" };
+    const QList<QWidget *> widgets = table->findChildren<QWidget *>();
+    int named = 0;
+    for (const QWidget *widget : widgets) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue; // the toolkit's own inner widgets
+        ++named;
+        const QWidget *parent = onGroupBox.contains(widget->objectName()) ? groupBox : table;
+        QVERIFY2(widget->parentWidget() == parent, qPrintable(widget->objectName()));
+    }
+    QCOMPARE(named, 26);
+}
+
+void tst_Table::properties()
+{
+    QCOMPARE(table->objectName(), QStringLiteral("Table"));
+    QVERIFY(!table->isModal());
+    // The form's own size, before showing lets the layout adjust it.
+    QCOMPARE(Table().size(), QSize(753, 616));
+    QCOMPARE(table->windowIcon().availableSizes(), QList<QSize>{ QSize(128, 126) });
+
+    // Dynamic search on, its buttons disabled by the form itself.
+    QVERIFY(child<QCheckBox>("chkDynamicSearch")->isChecked());
+    for (const char *name : { "cmdGoToDecimal", "cmdGoToBinary", "cmdGoToHexadecimal" }) {
+        const QPushButton *button = child<QPushButton>(name);
+        QVERIFY2(!button->isEnabled(), name);
+        QCOMPARE(button->minimumSize(), QSize(100, 0));
+    }
+    for (const char *name : { "txtGoToDecimal", "txtGoToBinary", "txtGoToHexadecimal" })
+        QVERIFY2(field(name)->text().isEmpty(), name);
+    for (const char *name : { "label_3", "label_4", "label_5" })
+        QCOMPARE(child<QLabel>(name)->minimumSize(), QSize(92, 0));
+
+    // The minimum height stays above the maximum: both are set as given.
+    const QGroupBox *groupBox = child<QGroupBox>("groupBox");
+    QCOMPARE(groupBox->minimumSize(), QSize(0, 125));
+    QCOMPARE(groupBox->maximumSize(), QSize(QWIDGETSIZE_MAX, 100));
+
+    for (const char *name : { "label", "label_2" })
+        QCOMPARE(child<QLabel>(name)->minimumSize(), QSize(55, 0));
+    QCOMPARE(spin("spnA")->value(), 0);
+    QCOMPARE(spin("spnB")->value(), 15);
+    for (const char *name : { "spnA", "spnB" }) {
+        const QSpinBox *box = spin(name);
+        QCOMPARE(box->minimum(), 0);
+        QCOMPARE(box->maximum(), 20000000);
+        QCOMPARE(box->displayIntegerBase(), 10);
+        QVERIFY(box->keyboardTracking());
+        QCOMPARE(box->font().pointSize(), 12);
+        QVERIFY(!box->font().bold());
+    }
+
+    for (const char *name : { "lblDec", "lblBin", "lblHex" }) {
+        const QLabel *label = child<QLabel>(name);
+        QCOMPARE(label->minimumSize(), QSize(qstrcmp(name, "lblBin") == 0 ? 175 : 115, 20));
+        QCOMPARE(label->font().pointSize(), 12);
+        QCOMPARE(label->font().weight(), int(QFont::Bold));
+        QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QVERIFY(label->wordWrap());
+    }
+    for (const char *name : { "lstDec", "lstBin", "lstHex" }) {
+        const QListWidget *widget = list(name);
+        QCOMPARE(widget->font().pointSize(), 10);
+        QVERIFY(!widget->font().bold());
+        QVERIFY(!widget->alternatingRowColors());
+        QCOMPARE(widget->resizeMode(), QListView::Fixed);
+        QCOMPARE(widget->layoutMode(), QListView::SinglePass);
+        QVERIFY(!widget->uniformItemSizes());
+        QCOMPARE(widget->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+    for (const char *name : { "line_4", "line_2", "line", "line_3", "line_5" }) {
+        const QFrame *line = child<QFrame>(name);
+        QCOMPARE(line->frameShape(), qstrcmp(name, "line_5") == 0 ? QFrame::HLine : QFrame::VLine);
+        QCOMPARE(line->frameShadow(), QFrame::Sunken);
+    }
+}
+
+void tst_Table::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("window title") << "" << "Table";
+    QTest::newRow("check box") << "chkDynamicSearch" << "Search dynamically";
+    QTest::newRow("decimal go-to label") << "label_3" << "Go to decimal:";
+    QTest::newRow("decimal go-to button") << "cmdGoToDecimal" << "Go to decimal";
+    QTest::newRow("binary go-to label") << "label_4" << "Go to binary:";
+    QTest::newRow("binary go-to button") << "cmdGoToBinary" << "Go to binary";
+    QTest::newRow("hexadecimal go-to label") << "label_5" << "Go to hexadecimal:";
+    QTest::newRow("hexadecimal go-to button") << "cmdGoToHexadecimal" << "Go to hexadecimal";
+    QTest::newRow("group box title") << "groupBox" << "Show table in this range";
+    QTest::newRow("lower bound") << "label" << "Show from:";
+    QTest::newRow("upper bound") << "label_2" << "Show to:";
+    QTest::newRow("decimal list") << "lblDec" << "Decimal:";
+    QTest::newRow("binary list") << "lblBin" << "Binary:";
+    QTest::newRow("hexadecimal list, as misspelt") << "lblHex" << "Haxadecimal:";
+}
+
+void tst_Table::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QWidget *widget = name.isEmpty() ? table : child<QWidget>(name);
+    QString shown;
+    if (name.isEmpty())
+        shown = widget->windowTitle();
+    else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        shown = box->title();
+    else
+        shown = widget->property("text").toString();
+    QCOMPARE(shown, text);
+}
+
+void tst_Table::layoutMargins()
+{
+    // Two nested layouts have 175 pixels on the left and right and, being
+    // nested, none at the top and bottom.
+    for (const char *name : { "verticalLayout_9", "verticalLayout_3" })
+        QCOMPARE(table->findChild<QLayout *>(name)->contentsMargins(), QMargins(175, 0, 175, 0));
+    for (const char *name : { "verticalLayout_3", "verticalLayout_7" })
+        QCOMPARE(table->findChild<QLayout *>(name)->spacing(), 6);
+
+    // The window's and the group box's layouts keep the style's defaults,
+    // the same as a layout set on a plain dialog and a group box on it.
+    QDialog dialog;
+    QGroupBox box(&dialog);
+    const QVBoxLayout dialogLayout(&dialog);
+    const QVBoxLayout boxLayout(&box);
+    const QLayout *top = table->findChild<QLayout *>("verticalLayout_11");
+    QCOMPARE(top->contentsMargins(), dialogLayout.contentsMargins());
+    QCOMPARE(top->spacing(), dialogLayout.spacing());
+    const QLayout *inBox = table->findChild<QLayout *>("verticalLayout_2");
+    QCOMPARE(inBox->contentsMargins(), boxLayout.contentsMargins());
+    QCOMPARE(inBox->spacing(), boxLayout.spacing());
+
+    // Every other nested layout has no margins.
+    for (const QLayout *layout : table->findChildren<QLayout *>()) {
+        const QString name = layout->objectName();
+        if (name != "verticalLayout_11" && name != "verticalLayout_2" && name != "verticalLayout_9"
+            && name != "verticalLayout_3")
+            QCOMPARE(layout->contentsMargins(), QMargins());
+    }
+}
+
+void tst_Table::formKeepsGivenObjectName()
+{
+    QDialog named;
+    named.setObjectName("numbers");
+    Ui::Table form;
+    form.setupUi(&named);
+    QCOMPARE(named.objectName(), QStringLiteral("numbers"));
+    QCOMPARE(named.windowTitle(), QStringLiteral("Table"));
+}
+
+void tst_Table::focusChain()
+{
+    // No tab order is set, so Tab follows the order of creation and wraps.
+    const QStringList expected = { "chkDynamicSearch", "txtGoToDecimal", "cmdGoToDecimal", "txtGoToBinary",
+                                   "cmdGoToBinary", "txtGoToHexadecimal", "cmdGoToHexadecimal", "spnA",
+                                   "spnB", "lstDec", "lstBin", "lstHex", "chkDynamicSearch" };
+    // Disabled buttons take no focus; in this mode they are enabled.
+    QTest::keyClick(child<QCheckBox>("chkDynamicSearch"), Qt::Key_Space);
+    table->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    child<QWidget>(expected.first())->setFocus();
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // A spin box's focus goes to its inner line edit.
+        QWidget *focused = QApplication::focusWidget();
+        if (qobject_cast<QSpinBox *>(focused->parentWidget()))
+            focused = focused->parentWidget();
+        QCOMPARE(focused->objectName(), expected.at(i));
+    }
+}
+
+void tst_Table::initialListing()
+{
+    verifyListing(0, 15);
+    QCOMPARE(list("lstDec")->item(10)->text(), QStringLiteral("10"));
+    QCOMPARE(list("lstBin")->item(10)->text(), QStringLiteral("1010\n"));
+    QCOMPARE(list("lstHex")->item(10)->text(), QStringLiteral("A\n"));
+    verifyCurrentRow(-1);
+    // The line feed makes binary and hexadecimal rows taller than decimal ones.
+    QVERIFY(list("lstBin")->visualItemRect(list("lstBin")->item(0)).height()
+            > list("lstDec")->visualItemRect(list("lstDec")->item(0)).height());
+    for (const char *name : { "lstDec", "lstBin", "lstHex" })
+        QVERIFY2(list(name)->updatesEnabled(), name);
+}
+
+void tst_Table::listing_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("from above to lists nothing") << 20 << 15;
+    QTest::newRow("equal bounds list one row") << 7 << 7;
+    QTest::newRow("a middle stretch") << 250 << 260;
+    // From 524288 on a binary value no longer fits; the true digits show.
+    QTest::newRow("across 524287, twenty binary digits") << 524285 << 524290;
+    QTest::newRow("the top of the range") << 19999995 << 20000000;
+}
+
+void tst_Table::listing()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    // The lower bound moves first, so no long listing happens on the way.
+    spin("spnA")->setValue(from);
+    spin("spnB")->setValue(to);
+    verifyListing(from, to);
+    verifyCurrentRow(-1);
+}
+
+void tst_Table::relistingClearsCurrentRow()
+{
+    list("lstDec")->setCurrentRow(3);
+    verifyCurrentRow(3);
+
+    const RowSignals rowSignals(table);
+    QStringList cleared;
+    const QObject watcher; // ends the connections with the test
+    for (const char *name : { "lstDec", "lstBin", "lstHex" }) {
+        connect(list(name)->model(), &QAbstractItemModel::modelAboutToBeReset, &watcher,
+                [&cleared, name] { cleared.append(name); });
+    }
+    spin("spnB")->setValue(9);
+    verifyListing(0, 9);
+    verifyCurrentRow(-1);
+    QCOMPARE(cleared, QStringList({ "lstBin", "lstDec", "lstHex" }));
+    // Clearing lstBin sends -1 through the linked slots: each list loses its
+    // current row once, and the later clears and the fill send nothing.
+    QCOMPARE(rowSignals.seen(), QStringList({ "lstDec -1", "lstBin -1", "lstHex -1" }));
+}
+
+void tst_Table::spinBoxKeys()
+{
+    // Keyboard tracking: each keystroke in a spin box lists the table.
+    QSpinBox *to = spin("spnB");
+    QSignalSpy changes(to, QOverload<int>::of(&QSpinBox::valueChanged));
+    to->selectAll();
+    QTest::keyClicks(to, "2");
+    verifyListing(0, 2);
+    QTest::keyClicks(to, "0");
+    verifyListing(0, 20);
+    QCOMPARE(changes.count(), 2);
+
+    QTest::keyClick(spin("spnA"), Qt::Key_Up);
+    verifyListing(1, 20);
+    QTest::keyClick(spin("spnA"), Qt::Key_Down);
+    verifyListing(0, 20);
+    verifyCurrentRow(-1);
+}
+
+void tst_Table::busyCursor_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("listing 15 rows") << 15 << 14 << false;
+    QTest::newRow("listing 20001 rows") << 15 << 20000 << true;
+    QTest::newRow("clearing 20001 rows") << 20000 << -1 << true;
+}
+
+void tst_Table::busyCursor()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(bool, busy);
+    spin("spnB")->setValue(before);
+
+    // What the cursor is while the lists are cleared and filled.
+    QList<bool> waiting;
+    auto look = [&waiting] {
+        const QCursor *cursor = QApplication::overrideCursor();
+        waiting.append(cursor && cursor->shape() == Qt::WaitCursor);
+    };
+    const QObject watcher; // ends the connections with the test
+    const QAbstractItemModel *model = list("lstHex")->model();
+    connect(model, &QAbstractItemModel::modelReset, &watcher, look);
+    connect(model, &QAbstractItemModel::rowsInserted, &watcher, look);
+
+    if (after < 0)
+        spin("spnA")->setValue(before + 1); // lists nothing
+    else
+        spin("spnB")->setValue(after);
+
+    QVERIFY(!waiting.isEmpty());
+    QCOMPARE(waiting.count(busy), waiting.size());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_Table::linkedRows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("how");
+    for (const char *name : { "lstDec", "lstBin", "lstHex" }) {
+        QTest::addRow("click row 7 of %s", name) << name << "click";
+        QTest::addRow("key Down to row 7 of %s", name) << name << "key";
+        QTest::addRow("setCurrentRow 7 of %s", name) << name << "program";
+    }
+}
+
+void tst_Table::linkedRows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, how);
+
+    QListWidget *source = list(name.toLatin1());
+    // Start elsewhere, so the move to 7 also clears an earlier selection.
+    source->setCurrentRow(6);
+    verifyCurrentRow(6);
+
+    const RowSignals rowSignals(table);
+    if (how == "click") {
+        QListWidgetItem *item = source->item(7);
+        source->scrollToItem(item);
+        QTest::mouseClick(source->viewport(), Qt::LeftButton, Qt::NoModifier, source->visualItemRect(item).center());
+    } else if (how == "key") {
+        QTest::keyClick(source, Qt::Key_Down);
+    } else {
+        source->setCurrentRow(7);
+    }
+    verifyCurrentRow(7);
+    // Each list changed once, so each row slot ran once.
+    QCOMPARE(rowSignals.seen(), QStringList({ "lstDec 7", "lstBin 7", "lstHex 7" }));
+}
+
+void tst_Table::dynamicGoTo_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("2a5 drops the letter") << "txtGoToDecimal" << "2a5" << true << "25" << 25;
+    QTest::newRow("typed 123 lists 123") << "txtGoToDecimal" << "123" << false << "123" << 123;
+    QTest::newRow("largest int clamps to 20000000")
+        << "txtGoToDecimal" << "2147483647" << true << "2147483647" << 20000000;
+    QTest::newRow("2147483648 does not fit, lists 0") << "txtGoToDecimal" << "2147483648" << true << "2147483648" << 0;
+    QTest::newRow("y diaeresis stays, the text lists 0")
+        << "txtGoToDecimal" << QString("5") + yDiaeresis << false << QString("5") + yDiaeresis << 0;
+    QTest::newRow("ideographic space is skipped")
+        << "txtGoToDecimal" << QString("12") + ideographicSpace << false << QString("12") + ideographicSpace << 12;
+    QTest::newRow("negative decimal clamps to 0")
+        << "txtGoToDecimal" << QString(minusSign) + "5" << false << QString(minusSign) + "5" << 0;
+
+    QTest::newRow("binary 2 vanishes") << "txtGoToBinary" << "1021" << false << "101" << 5;
+    QTest::newRow("ten ones list 1023") << "txtGoToBinary" << "1111111111" << true << "1111111111" << 1023;
+    QTest::newRow("eleven digits list 0") << "txtGoToBinary" << "10000000000" << true << "10000000000" << 0;
+    QTest::newRow("0b1101 keeps 01101") << "txtGoToBinary" << "0b1101" << true << "01101" << 13;
+    QTest::newRow("negative binary lists 0, not 5")
+        << "txtGoToBinary" << QString(minusSign) + "101" << true << QString(minusSign) + "101" << 0;
+
+    QTest::newRow("0x1f becomes 01F") << "txtGoToHexadecimal" << "0x1f" << true << "01F" << 31;
+    QTest::newRow("g leaves the field empty, lists 0") << "txtGoToHexadecimal" << "g" << false << "" << 0;
+    QTest::newRow("7FFFFFFF clamps to 20000000")
+        << "txtGoToHexadecimal" << "7fffffff" << true << "7FFFFFFF" << 20000000;
+    QTest::newRow("80000000 clamps to 20000000")
+        << "txtGoToHexadecimal" << "80000000" << true << "80000000" << 20000000;
+    QTest::newRow("leading zeros beyond 256 characters")
+        << "txtGoToHexadecimal" << QString(300, '0') + "ff" << true << QString(300, '0') + "FF" << 255;
+    QTest::newRow("euro is no digit, lists 0, not 4096")
+        << "txtGoToHexadecimal" << QString("1") + euroSign << true << QString("1") + euroSign << 0;
+    // The micro sign's upper case (U+039C) lies beyond the filter's reach.
+    QTest::newRow("micro sign becomes capital mu, lists 0")
+        << "txtGoToHexadecimal" << QString("a") + microSign << false << QString("A") + QChar(0x039c) << 0;
+}
+
+void tst_Table::dynamicGoTo()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, input);
+    QFETCH(bool, paste);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+
+    // Whatever the other two go-to fields held is emptied.
+    const QStringList names = { "txtGoToDecimal", "txtGoToBinary", "txtGoToHexadecimal" };
+    for (const QString &name : names)
+        field(name)->setText("1");
+    QLineEdit *target = field(fieldName);
+    target->clear();
+
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        target->paste();
+    } else {
+        type(target, input);
+    }
+
+    QCOMPARE(target->text(), shown);
+    QCOMPARE(target->cursorPosition(), shown.size());
+    for (const QString &name : names) {
+        if (name != fieldName)
+            QVERIFY2(field(name)->text().isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(spin("spnA")->value(), value);
+    QCOMPARE(spin("spnB")->value(), value);
+    verifyListing(value, value);
+    verifyCurrentRow(0);
+}
+
+void tst_Table::typingHexadecimalKeyByKey()
+{
+    QLineEdit *hex = field("txtGoToHexadecimal");
+    QTest::keyClicks(hex, "f");
+    QCOMPARE(hex->text(), QStringLiteral("F"));
+    verifyListing(15, 15);
+    QTest::keyClicks(hex, "f");
+    QCOMPARE(hex->text(), QStringLiteral("FF"));
+    verifyListing(255, 255);
+    verifyCurrentRow(0);
+}
+
+void tst_Table::emptyingGoesToZero_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::newRow("decimal") << "txtGoToDecimal";
+    QTest::newRow("binary") << "txtGoToBinary";
+    QTest::newRow("hexadecimal") << "txtGoToHexadecimal";
+}
+
+void tst_Table::emptyingGoesToZero()
+{
+    QFETCH(QString, fieldName);
+    QLineEdit *target = field(fieldName);
+    QTest::keyClicks(target, "1");
+    verifyListing(1, 1);
+    QTest::keyClick(target, Qt::Key_Backspace);
+    QVERIFY(target->text().isEmpty());
+    verifyListing(0, 0);
+    verifyCurrentRow(0);
+}
+
+void tst_Table::goToListedNumberKeepsListing()
+{
+    QGuiApplication::clipboard()->setText("25");
+    field("txtGoToDecimal")->paste();
+    verifyListing(25, 25);
+    list("lstBin")->setCurrentRow(-1);
+    verifyCurrentRow(-1);
+
+    // 11001 is 25 again, which the table already lists alone: the row
+    // becomes current, and nothing is listed anew.
+    QSignalSpy resets(list("lstDec")->model(), &QAbstractItemModel::modelReset);
+    QGuiApplication::clipboard()->setText("11001");
+    field("txtGoToBinary")->paste();
+    QCOMPARE(resets.count(), 0);
+    verifyListing(25, 25);
+    verifyCurrentRow(0);
+}
+
+void tst_Table::goToMovesLowerBoundFirst()
+{
+    // Each listing on the way, as its first and last number.
+    QStringList listings;
+    const QObject watcher; // ends the connection with the test
+    QListWidget *dec = list("lstDec");
+    connect(dec->model(), &QAbstractItemModel::rowsInserted, &watcher, [&listings, dec] {
+        listings.append(dec->item(0)->text() + ".." + dec->item(dec->count() - 1)->text());
+    });
+    QTest::keyClicks(field("txtGoToDecimal"), "5");
+    QCOMPARE(listings, QStringList({ "5..15", "5..5" }));
+}
+
+void tst_Table::goToDownwardsListsNothingInBetween()
+{
+    // Going below the lower bound moves the upper bound first: the range in
+    // between is empty instead of everything from the new value up to the
+    // old bound (here 2000000..20000000, seventeen million rows).
+    QTest::keyClicks(field("txtGoToDecimal"), "20000000");
+    verifyListing(20000000, 20000000);
+
+    QStringList listings;
+    const QObject watcher; // ends the connection with the test
+    QListWidget *dec = list("lstDec");
+    connect(dec->model(), &QAbstractItemModel::rowsInserted, &watcher, [&listings, dec] {
+        listings.append(dec->item(0)->text() + ".." + dec->item(dec->count() - 1)->text());
+    });
+    QTest::keyClick(field("txtGoToDecimal"), Qt::Key_Backspace);
+    QCOMPARE(listings, QStringList({ "2000000..2000000" }));
+    verifyListing(2000000, 2000000);
+    verifyCurrentRow(0);
+}
+
+void tst_Table::goToByButton_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+    QTest::newRow("decimal 2a5") << "txtGoToDecimal" << "cmdGoToDecimal" << "2a5" << "25" << 25;
+    QTest::newRow("binary 0b1101") << "txtGoToBinary" << "cmdGoToBinary" << "0b1101" << "01101" << 13;
+    QTest::newRow("hexadecimal 0x1f") << "txtGoToHexadecimal" << "cmdGoToHexadecimal" << "0x1f" << "01F" << 31;
+}
+
+void tst_Table::goToByButton()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, buttonName);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+
+    QTest::keyClick(child<QCheckBox>("chkDynamicSearch"), Qt::Key_Space);
+    QVERIFY(!child<QCheckBox>("chkDynamicSearch")->isChecked());
+    for (const char *name : { "cmdGoToDecimal", "cmdGoToBinary", "cmdGoToHexadecimal" })
+        QVERIFY2(child<QPushButton>(name)->isEnabled(), name);
+
+    const QStringList names = { "txtGoToDecimal", "txtGoToBinary", "txtGoToHexadecimal" };
+    for (const QString &name : names)
+        field(name)->setText("1");
+    QLineEdit *target = field(fieldName);
+    target->clear();
+
+    // Editing only cleans the field and empties the other two.
+    QSignalSpy resets(list("lstDec")->model(), &QAbstractItemModel::modelReset);
+    QTest::keyClicks(target, keys);
+    QCOMPARE(target->text(), shown);
+    for (const QString &name : names) {
+        if (name != fieldName)
+            QVERIFY2(field(name)->text().isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(resets.count(), 0);
+    verifyListing(0, 15);
+
+    // The button goes there, and each list's row becomes current once.
+    const RowSignals rowSignals(table);
+    QTest::mouseClick(child<QPushButton>(buttonName), Qt::LeftButton);
+    QCOMPARE(spin("spnA")->value(), value);
+    QCOMPARE(spin("spnB")->value(), value);
+    verifyListing(value, value);
+    verifyCurrentRow(0);
+    QCOMPARE(rowSignals.seen(), QStringList({ "lstDec 0", "lstBin 0", "lstHex 0" }));
+}
+
+void tst_Table::recheckingDisablesButtonsOnly()
+{
+    QCheckBox *check = child<QCheckBox>("chkDynamicSearch");
+    QTest::keyClick(check, Qt::Key_Space);
+    QTest::keyClicks(field("txtGoToDecimal"), "9");
+
+    QSignalSpy resets(list("lstDec")->model(), &QAbstractItemModel::modelReset);
+    QTest::keyClick(check, Qt::Key_Space);
+    QVERIFY(check->isChecked());
+    for (const char *name : { "cmdGoToDecimal", "cmdGoToBinary", "cmdGoToHexadecimal" })
+        QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+    // Toggling runs no go-to: the typed 9 waits for the next edit.
+    QCOMPARE(resets.count(), 0);
+    verifyListing(0, 15);
+    QCOMPARE(field("txtGoToDecimal")->text(), QStringLiteral("9"));
+}
+
+QTEST_MAIN(tst_Table)
+#include "tst_table.moc"

@@ -1,0 +1,242 @@
+#include "table.h"
+#include "ui_table.h"
+
+#include "conversion.h"
+#include "numbertext.h"
+
+#include <QApplication>
+#include <QStringList>
+
+using NumberText::Base;
+
+namespace {
+
+Conversion conversion;
+
+// Listings longer than this take long enough for the busy cursor to help.
+constexpr int busyCursorRows = 10000;
+
+// Shows the busy cursor while it lives, if asked to, and restores the
+// previous cursor on every way out of the scope.
+class BusyCursor
+{
+public:
+    explicit BusyCursor(bool busy)
+        : busy(busy)
+    {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+
+    ~BusyCursor()
+    {
+        if (busy)
+            QApplication::restoreOverrideCursor();
+    }
+
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+private:
+    const bool busy;
+};
+
+// Appends the rows in a single insertion: the view hears of them once
+// instead of once per row, and neither repaints nor lays itself out before
+// they are all in. The rows are the same as when added one at a time, and no
+// row becomes current.
+void appendRows(QListWidget *list, const QStringList &texts)
+{
+    list->setUpdatesEnabled(false);
+    list->addItems(texts);
+    list->setUpdatesEnabled(true);
+}
+
+// Narrows the range to the one value. Each spin box clamps the value into
+// its range, and each call that changes a bound lists the table anew through
+// its value-changed slot, so the range is listed once in between. The lower
+// bound moves first, listing value..upper in between; but for a value below
+// the lower bound the upper bound moves first, so that the range in between
+// is empty: going from 20000000 down to 0 would otherwise list all
+// 20,000,001 numbers for a moment (minutes, and gigabytes of items) before
+// listing 0 alone.
+void narrowRangeTo(Ui::Table *ui, int value)
+{
+    if (value < ui->spnA->value()) {
+        ui->spnB->setValue(value);
+        ui->spnA->setValue(value);
+    } else {
+        ui->spnA->setValue(value);
+        ui->spnB->setValue(value);
+    }
+}
+
+} // namespace
+
+Table::Table(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Table)
+{
+    ui->setupUi(this);
+    showTable();
+}
+
+Table::~Table()
+{
+    delete ui;
+}
+
+// Lists every number from "Show from:" to "Show to:", both included, in the
+// three lists; a lower bound above the upper one lists nothing. No row is
+// current afterwards.
+void Table::showTable()
+{
+    const int from = ui->spnA->value();
+    const int to = ui->spnB->value();
+    const int rows = from <= to ? to - from + 1 : 0;
+
+    // Clearing a long listing takes as long as building one.
+    const BusyCursor busyCursor(qMax(rows, ui->lstDec->count()) > busyCursorRows);
+
+    // lstBin goes first: clearing it while a row is current sends -1
+    // through the linked row slots to the other two lists.
+    ui->lstBin->clear();
+    ui->lstDec->clear();
+    ui->lstHex->clear();
+    if (rows == 0)
+        return;
+
+    // One list at a time, so only one list of texts is held at once.
+    QStringList texts;
+    texts.reserve(rows);
+    for (int n = from; n <= to; ++n)
+        texts.append(QString::number(n));
+    appendRows(ui->lstDec, texts);
+
+    // Numbers above 524287 have no binary value that fits a long long; their
+    // true binary digits are listed rather than the saturated
+    // 9223372036854775807. Binary and hexadecimal rows end in a line feed,
+    // which makes them two lines high.
+    texts.clear();
+    texts.reserve(rows);
+    for (int n = from; n <= to; ++n)
+        texts.append(NumberText::binaryText(conversion, n) + QLatin1Char('\n'));
+    appendRows(ui->lstBin, texts);
+
+    texts.clear();
+    texts.reserve(rows);
+    for (int n = from; n <= to; ++n)
+        texts.append(QString::fromStdString(conversion.decToHex(n)) + QLatin1Char('\n'));
+    appendRows(ui->lstHex, texts);
+}
+
+void Table::on_spnA_valueChanged(int arg1)
+{
+    Q_UNUSED(arg1)
+    showTable();
+}
+
+void Table::on_spnB_valueChanged(int arg1)
+{
+    Q_UNUSED(arg1)
+    showTable();
+}
+
+// The three lists keep the same row current. A list signals only a real
+// change of its current row, so each chain stops once all three agree.
+
+void Table::on_lstDec_currentRowChanged(int currentRow)
+{
+    ui->lstBin->setCurrentRow(currentRow);
+    ui->lstHex->setCurrentRow(currentRow);
+}
+
+void Table::on_lstBin_currentRowChanged(int currentRow)
+{
+    ui->lstDec->setCurrentRow(currentRow);
+    ui->lstHex->setCurrentRow(currentRow);
+}
+
+void Table::on_lstHex_currentRowChanged(int currentRow)
+{
+    ui->lstDec->setCurrentRow(currentRow);
+    ui->lstBin->setCurrentRow(currentRow);
+}
+
+// Each go-to lists the target alone and makes its row current in all three
+// lists, starting from the go-to's own list.
+
+void Table::on_cmdGoToDecimal_clicked()
+{
+    // A text that is empty or does not parse as an int counts as 0; a
+    // negative value (a minus sign U+2212 survives the filter) is clamped to
+    // 0 by the spin boxes.
+    narrowRangeTo(ui, ui->txtGoToDecimal->text().toInt());
+    on_lstDec_currentRowChanged(0);
+}
+
+void Table::on_cmdGoToBinary_clicked()
+{
+    // The binary digits are read as a decimal int, the form a binary value
+    // carries them in; a text that does not parse counts as 0. A negative
+    // reading counts as 0 too, like a negative decimal go-to, rather than
+    // going to the number of its magnitude.
+    const int bin = ui->txtGoToBinary->text().toInt();
+    narrowRangeTo(ui, bin < 0 ? 0 : conversion.binToDec(bin));
+    on_lstBin_currentRowChanged(0);
+}
+
+void Table::on_cmdGoToHexadecimal_clicked()
+{
+    // A character the filter leaves (code 0, or above 254 such as the euro
+    // sign or the upper case of the micro sign) makes the text no number, so
+    // it counts as 0, like a decimal text that does not parse, instead of
+    // being read as a zero digit. A value above 7FFFFFFF comes back from
+    // hexToDec as 2147483647, which the spin boxes clamp to their maximum.
+    const QString text = ui->txtGoToHexadecimal->text();
+    const int value = NumberText::isHexadecimalDigits(text) ? conversion.hexToDec(text.toStdString()) : 0;
+    narrowRangeTo(ui, value);
+    on_lstHex_currentRowChanged(0);
+}
+
+// Each text slot empties the other two go-to fields, writes its own field
+// back cleaned (which moves the cursor to the end) and, while searching
+// dynamically, goes to the result at once, even when it is empty. clear and
+// setText raise no textEdited, so no text slot starts another.
+
+void Table::on_txtGoToDecimal_textEdited(const QString &arg1)
+{
+    ui->txtGoToBinary->clear();
+    ui->txtGoToHexadecimal->clear();
+    ui->txtGoToDecimal->setText(NumberText::filtered(arg1, Base::Decimal));
+    if (ui->chkDynamicSearch->isChecked())
+        on_cmdGoToDecimal_clicked();
+}
+
+void Table::on_txtGoToBinary_textEdited(const QString &arg1)
+{
+    ui->txtGoToDecimal->clear();
+    ui->txtGoToHexadecimal->clear();
+    ui->txtGoToBinary->setText(NumberText::filtered(arg1, Base::Binary));
+    if (ui->chkDynamicSearch->isChecked())
+        on_cmdGoToBinary_clicked();
+}
+
+void Table::on_txtGoToHexadecimal_textEdited(const QString &arg1)
+{
+    ui->txtGoToDecimal->clear();
+    ui->txtGoToBinary->clear();
+    ui->txtGoToHexadecimal->setText(arg1.toUpper());
+    ui->txtGoToHexadecimal->setText(NumberText::filtered(ui->txtGoToHexadecimal->text(), Base::Hexadecimal));
+    if (ui->chkDynamicSearch->isChecked())
+        on_cmdGoToHexadecimal_clicked();
+}
+
+// The buttons are needed only when the go-to does not run as the user types.
+// Toggling runs no go-to of its own.
+void Table::on_chkDynamicSearch_toggled(bool checked)
+{
+    ui->cmdGoToDecimal->setEnabled(!checked);
+    ui->cmdGoToBinary->setEnabled(!checked);
+    ui->cmdGoToHexadecimal->setEnabled(!checked);
+}
