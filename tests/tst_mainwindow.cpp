@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "typing.h"
+
 #include <QtTest>
 
 #include <QAction>
@@ -12,24 +14,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
-
-namespace {
-
-// Types text the way a person does, one key event per character, so that
-// textEdited fires after each one. QTest::keyClicks only handles Latin-1,
-// so every character goes out with its own text.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-const QChar minusSign(0x2212);
-const QChar euroSign(0x20ac);
-const QChar ideographicSpace(0x3000);
-const QChar microSign(0x00b5);
-
-} // namespace
 
 class tst_MainWindow : public QObject
 {
