@@ -67,6 +67,21 @@ void describe(const QLayout *layout, int depth, QStringList &lines)
 
 // Records the current-row signals of the three lists, as "list row" in the
 // order of the lists, so that one comparison shows every count and row.
+// Records each listing that fills a list, as its first and last number;
+// a listing of an empty range fills nothing and is not recorded.
+class Listings : public QObject
+{
+public:
+    explicit Listings(const QListWidget *list)
+    {
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this, list] {
+            seen.append(list->item(0)->text() + ".." + list->item(list->count() - 1)->text());
+        });
+    }
+
+    QStringList seen;
+};
+
 class RowSignals
 {
 public:
@@ -703,15 +718,9 @@ void tst_Table::goToListedNumberKeepsListing()
 
 void tst_Table::goToMovesLowerBoundFirst()
 {
-    // Each listing on the way, as its first and last number.
-    QStringList listings;
-    const QObject watcher; // ends the connection with the test
-    QListWidget *dec = list("lstDec");
-    connect(dec->model(), &QAbstractItemModel::rowsInserted, &watcher, [&listings, dec] {
-        listings.append(dec->item(0)->text() + ".." + dec->item(dec->count() - 1)->text());
-    });
+    Listings listings(list("lstDec"));
     QTest::keyClicks(field("txtGoToDecimal"), "5");
-    QCOMPARE(listings, QStringList({ "5..15", "5..5" }));
+    QCOMPARE(listings.seen, QStringList({ "5..15", "5..5" }));
 }
 
 void tst_Table::goToDownwardsListsNothingInBetween()
@@ -722,14 +731,9 @@ void tst_Table::goToDownwardsListsNothingInBetween()
     QTest::keyClicks(field("txtGoToDecimal"), "20000000");
     verifyListing(20000000, 20000000);
 
-    QStringList listings;
-    const QObject watcher; // ends the connection with the test
-    QListWidget *dec = list("lstDec");
-    connect(dec->model(), &QAbstractItemModel::rowsInserted, &watcher, [&listings, dec] {
-        listings.append(dec->item(0)->text() + ".." + dec->item(dec->count() - 1)->text());
-    });
+    Listings listings(list("lstDec"));
     QTest::keyClick(field("txtGoToDecimal"), Qt::Key_Backspace);
-    QCOMPARE(listings, QStringList({ "2000000..2000000" }));
+    QCOMPARE(listings.seen, QStringList({ "2000000..2000000" }));
     verifyListing(2000000, 2000000);
     verifyCurrentRow(0);
 }
