@@ -1,17 +1,25 @@
 // Prints what listing a range costs in a real number table under the
 // offscreen platform: microseconds per row for filling the three lists, and
 // for filling them plus the first layout and paint of the window, and the
-// peak memory per row. Run ./build/bench/bench_table for the three sizes
-// and the estimate for the full range; each size runs in a fresh process so
-// its peak memory is its own. ./build/bench/bench_table N measures N rows.
+// peak memory per row. Then what a go-to from a long listing to a single
+// number costs, and the program's memory while tables are opened, filled
+// and closed one after another. Run ./build/bench/bench_table for all of
+// it; each measurement runs in a fresh process so its peak memory is its
+// own. ./build/bench/bench_table N measures N rows, "goto" the go-to and
+// "close" the tables that are opened and closed.
 
+#include "mainwindow.h"
 #include "table.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <cstdio>
@@ -21,18 +29,41 @@ namespace {
 // The largest range the spin boxes allow: 0 to 20000000.
 constexpr qint64 fullRange = 20000001;
 
-// The peak resident set size of this process so far, in bytes.
-qint64 peakResidentBytes()
+// The go-to measured: from the listing 0..goToFrom to the number 5.
+constexpr int goToFrom = 1000000;
+constexpr int goToTarget = 5;
+// The tables opened, filled with 0..closeRows and closed, one after another.
+constexpr int closeTables = 3;
+constexpr int closeRows = 300000;
+
+// A figure of this process's /proc status in bytes, such as "VmHWM" (the
+// peak resident set size so far) or "VmRSS" (the resident set size now).
+qint64 statusBytes(const char *name)
 {
     // A /proc file reports no size, so it is read whole rather than by lines.
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray key = QByteArray(name) + ':';
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong() * 1024;
     }
     return -1;
+}
+
+qint64 peakResidentBytes()
+{
+    return statusBytes("VmHWM");
+}
+
+// Starts the peak resident set size afresh from the current one, so that a
+// later peak is that of what ran in between.
+void resetPeakResidentBytes()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        qFatal("cannot reset the peak resident set size");
 }
 
 struct Figures
@@ -76,6 +107,76 @@ int runOne(int rows)
     return 0;
 }
 
+// Goes from the listing 0..goToFrom to goToTarget with the decimal go-to
+// button, as a person would with "Search dynamically" unchecked, and prints
+// the milliseconds it took, the resident memory before it (the long listing)
+// and the peak resident memory while it ran.
+int runGoTo()
+{
+    Table table;
+    table.findChild<QSpinBox *>(QStringLiteral("spnB"))->setValue(goToFrom);
+    table.findChild<QCheckBox *>(QStringLiteral("chkDynamicSearch"))->setChecked(false);
+    table.findChild<QLineEdit *>(QStringLiteral("txtGoToDecimal"))->setText(QString::number(goToTarget));
+    auto *button = table.findChild<QPushButton *>(QStringLiteral("cmdGoToDecimal"));
+
+    resetPeakResidentBytes();
+    const qint64 residentBefore = statusBytes("VmRSS");
+    QElapsedTimer timer;
+    timer.start();
+    button->click();
+    const qint64 ns = timer.nsecsElapsed();
+    const qint64 peak = peakResidentBytes();
+
+    if (table.findChild<QListWidget *>(QStringLiteral("lstHex"))->count() != 1)
+        qFatal("the go-to did not list one row");
+    std::printf("%.3f %lld %lld\n", ns / 1e6, residentBefore, peak);
+    return 0;
+}
+
+// Opens tables from the main window's "Show table", fills each with
+// 0..closeRows and closes it before opening the next, and prints the
+// resident set size at the start and after each closed table.
+int runClose()
+{
+    MainWindow window;
+    auto *showTable = window.findChild<QAction *>(QStringLiteral("actionShow_table"));
+    std::printf("%lld", statusBytes("VmRSS"));
+    for (int i = 0; i < closeTables; ++i) {
+        const QList<QWidget *> before = QApplication::topLevelWidgets();
+        showTable->trigger();
+        Table *table = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!before.contains(widget))
+                table = qobject_cast<Table *>(widget);
+        }
+        if (!table)
+            qFatal("Show table opened no table");
+        table->findChild<QSpinBox *>(QStringLiteral("spnB"))->setValue(closeRows);
+        table->close();
+        // A table that deletes itself on close does so on the next turn of
+        // the event loop; this is that turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        std::printf(" %lld", statusBytes("VmRSS"));
+    }
+    std::printf("\n");
+    return 0;
+}
+
+// Runs this program again with the argument and returns the figures that
+// it printed on one line, or nothing if it failed.
+QList<QByteArray> runChild(const QString &program, const QString &argument)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, { argument });
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::fprintf(stderr, "measuring '%s' failed\n", qPrintable(argument));
+        return {};
+    }
+    return child.readAllStandardOutput().trimmed().split(' ');
+}
+
 int runAll(const QString &program)
 {
     std::printf("Number table, rows 0..N-1 in the three lists (offscreen platform)\n");
@@ -83,14 +184,7 @@ int runAll(const QString &program)
     Figures largest;
     qint64 largestRows = 0;
     for (const int rows : { 10000, 100000, 1000000 }) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(program, { QString::number(rows) });
-        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-            std::fprintf(stderr, "measuring %d rows failed\n", rows);
-            return 1;
-        }
-        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+        const QList<QByteArray> fields = runChild(program, QString::number(rows));
         if (fields.size() != 4) {
             std::fprintf(stderr, "measuring %d rows gave no figures\n", rows);
             return 1;
@@ -108,6 +202,26 @@ int runAll(const QString &program)
     std::printf("  fill %.1f s, fill+layout+paint %.1f s, peak memory %.1f GiB\n",
                 largest.fillMicroseconds * fullRange / 1e6, largest.totalMicroseconds * fullRange / 1e6,
                 largest.peakBytes * fullRange / (1024.0 * 1024.0 * 1024.0));
+
+    const QList<QByteArray> goTo = runChild(program, QStringLiteral("goto"));
+    if (goTo.size() != 3) {
+        std::fprintf(stderr, "measuring the go-to gave no figures\n");
+        return 1;
+    }
+    std::printf("\nGo-to from the listing 0..%d to %d: %.1f ms; resident memory %.1f MiB before, peak %.1f MiB\n",
+                goToFrom, goToTarget, goTo.at(0).toDouble(), goTo.at(1).toDouble() / (1024.0 * 1024.0),
+                goTo.at(2).toDouble() / (1024.0 * 1024.0));
+
+    const QList<QByteArray> closing = runChild(program, QStringLiteral("close"));
+    if (closing.size() != closeTables + 1) {
+        std::fprintf(stderr, "measuring the closed tables gave no figures\n");
+        return 1;
+    }
+    std::printf("\nResident memory with tables of 0..%d opened, filled and closed one after another:\n", closeRows);
+    for (int i = 0; i < closing.size(); ++i) {
+        std::printf("  %-22s %8.1f MiB\n", i == 0 ? "at the start" : qPrintable(QString("after table %1").arg(i)),
+                    closing.at(i).toDouble() / (1024.0 * 1024.0));
+    }
     return 0;
 }
 
@@ -119,11 +233,15 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
+    if (argc > 1 && qstrcmp(argv[1], "goto") == 0)
+        return runGoTo();
+    if (argc > 1 && qstrcmp(argv[1], "close") == 0)
+        return runClose();
     if (argc > 1) {
         bool ok = false;
         const int rows = QString::fromLocal8Bit(argv[1]).toInt(&ok);
         if (!ok || rows < 1 || rows > fullRange) {
-            std::fprintf(stderr, "usage: %s [rows, 1 to %lld]\n", argv[0], fullRange);
+            std::fprintf(stderr, "usage: %s [rows, 1 to %lld | goto | close]\n", argv[0], fullRange);
             return 2;
         }
         return runOne(rows);
