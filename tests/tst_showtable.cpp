@@ -18,7 +18,8 @@ private slots:
 
     void eachTriggerOpensANewTable();
     void tablesAreIndependent();
-    void closedTableIsNotReused();
+    void closedTableIsDestroyed_data();
+    void closedTableIsDestroyed();
     void mainWindowKeepsConverting();
     void visibleTableKeepsProgramRunning();
 
@@ -52,7 +53,7 @@ void tst_ShowTable::init()
 
 void tst_ShowTable::cleanup()
 {
-    // The program never deletes its tables; the tests do, for the leak check.
+    // The tables that are still open; a closed one has deleted itself.
     qDeleteAll(tables());
     delete window;
     window = nullptr;
@@ -69,7 +70,7 @@ void tst_ShowTable::eachTriggerOpensANewTable()
         QVERIFY(table->isWindow());
         QVERIFY(!table->parent());
         QVERIFY(!table->isModal());
-        QVERIFY(!table->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(table->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(spin(table, "spnA")->value(), 0);
         QCOMPARE(spin(table, "spnB")->value(), 15);
         QCOMPARE(rows(table), 16);
@@ -89,23 +90,45 @@ void tst_ShowTable::tablesAreIndependent()
     QCOMPARE(rows(opened.at(1)), 16);
 }
 
-void tst_ShowTable::closedTableIsNotReused()
+void tst_ShowTable::closedTableIsDestroyed_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close") << "close";
+    QTest::newRow("Escape") << "Escape";
+    // What the window system sends for the title bar's close button.
+    QTest::newRow("window manager") << "window manager";
+}
+
+void tst_ShowTable::closedTableIsDestroyed()
+{
+    QFETCH(QString, how);
     showTable();
     QPointer<Table> first = tables().first();
     spin(first, "spnB")->setValue(3);
-    QVERIFY(first->close());
-    // Closing only hides it.
-    QVERIFY(first);
-    QVERIFY(!first->isVisible());
 
+    if (how == "close") {
+        QVERIFY(first->close());
+    } else if (how == "Escape") {
+        first->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        QCloseEvent event;
+        QApplication::sendEvent(first->windowHandle(), &event);
+    }
+    QVERIFY(first.isNull() || !first->isVisible());
+    // Deleted on the next turn of the event loop, its widgets and items
+    // with it.
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(tables().isEmpty());
+
+    // The next one starts afresh, with the initial range.
     showTable();
     const QList<Table *> opened = tables();
-    QCOMPARE(opened.size(), 2);
-    const Table *second = opened.first() == first ? opened.last() : opened.first();
-    QVERIFY(second->isVisible());
-    QCOMPARE(rows(second), 16);
-    QCOMPARE(rows(first), 4);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.first()->isVisible());
+    QCOMPARE(spin(opened.first(), "spnB")->value(), 15);
+    QCOMPARE(rows(opened.first()), 16);
 }
 
 void tst_ShowTable::mainWindowKeepsConverting()
@@ -138,10 +161,10 @@ void tst_ShowTable::visibleTableKeepsProgramRunning()
 
     QCOMPARE(lastClosedAfterMainWindow, 0);
     QVERIFY(tableShownAfterMainWindow);
-    // Closing the last visible window, the table, ended the loop.
+    // Closing the last visible window, the table, ended the loop, and the
+    // loop's end destroyed the closed table.
     QCOMPARE(lastClosed.count(), 1);
-    QVERIFY(table);
-    QVERIFY(!table->isVisible());
+    QVERIFY(table.isNull());
 }
 
 QTEST_MAIN(tst_ShowTable)

@@ -82,6 +82,21 @@ public:
     QStringList seen;
 };
 
+// Records the names of the go-to buttons that were clicked, in order.
+class ButtonClicks : public QObject
+{
+public:
+    explicit ButtonClicks(const Table *table)
+    {
+        for (const char *name : { "cmdGoToDecimal", "cmdGoToBinary", "cmdGoToHexadecimal" }) {
+            connect(table->findChild<QPushButton *>(name), &QPushButton::clicked, this,
+                    [this, name] { seen.append(name); });
+        }
+    }
+
+    QStringList seen;
+};
+
 class RowSignals
 {
 public:
@@ -148,11 +163,16 @@ private slots:
     void emptyingGoesToZero_data();
     void emptyingGoesToZero();
     void goToListedNumberKeepsListing();
-    void goToMovesLowerBoundFirst();
-    void goToDownwardsListsNothingInBetween();
+    void goToListsOnlyItsResult_data();
+    void goToListsOnlyItsResult();
     void goToByButton_data();
     void goToByButton();
     void recheckingDisablesButtonsOnly();
+
+    void returnInGoToField_data();
+    void returnInGoToField();
+    void returnInSpinBox_data();
+    void returnInSpinBox();
 
 private:
     Table *table = nullptr;
@@ -171,6 +191,9 @@ private:
 
     void verifyListing(int from, int to) const;
     void verifyCurrentRow(int row) const;
+    void setDynamicSearch(bool on) const;
+    void focus(QWidget *widget) const;
+    void press(QWidget *widget, Qt::Key key) const;
 };
 
 void tst_Table::init()
@@ -209,6 +232,32 @@ void tst_Table::verifyCurrentRow(int row) const
             QCOMPARE(widget->row(selected.first()), row);
         }
     }
+}
+
+void tst_Table::setDynamicSearch(bool on) const
+{
+    QCheckBox *check = child<QCheckBox>("chkDynamicSearch");
+    if (check->isChecked() != on)
+        QTest::keyClick(check, Qt::Key_Space);
+    QCOMPARE(check->isChecked(), on);
+}
+
+void tst_Table::focus(QWidget *widget) const
+{
+    table->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    widget->setFocus();
+    QVERIFY(widget->hasFocus());
+}
+
+// Presses the key as a person does: with the widget focused in the active
+// window, the key goes to whatever has the focus, and what that widget
+// ignores travels on to the dialog. Enter is the keypad's.
+void tst_Table::press(QWidget *widget, Qt::Key key) const
+{
+    focus(widget);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 void tst_Table::widgetTree()
@@ -291,6 +340,10 @@ void tst_Table::properties()
         const QPushButton *button = child<QPushButton>(name);
         QVERIFY2(!button->isEnabled(), name);
         QCOMPARE(button->minimumSize(), QSize(100, 0));
+        // Return clicks no button that the user did not choose, so none is
+        // a default button, not even once the window is shown.
+        QVERIFY2(!button->autoDefault(), name);
+        QVERIFY2(!button->isDefault(), name);
     }
     for (const char *name : { "txtGoToDecimal", "txtGoToBinary", "txtGoToHexadecimal" })
         QVERIFY2(field(name)->text().isEmpty(), name);
@@ -524,6 +577,7 @@ void tst_Table::busyCursor_data()
     QTest::newRow("listing 15 rows") << 15 << 14 << false;
     QTest::newRow("listing 20001 rows") << 15 << 20000 << true;
     QTest::newRow("clearing 20001 rows") << 20000 << -1 << true;
+    QTest::newRow("freeing 20001 rows with the window") << 20000 << -2 << true;
 }
 
 void tst_Table::busyCursor()
@@ -533,21 +587,28 @@ void tst_Table::busyCursor()
     QFETCH(bool, busy);
     spin("spnB")->setValue(before);
 
-    // What the cursor is while the lists are cleared and filled.
+    // What the cursor is while rows are cleared and filled.
     QList<bool> waiting;
-    auto look = [&waiting] {
+    const QAbstractItemModel *model = list("lstHex")->model();
+    auto look = [&waiting, model] {
+        if (model->rowCount() == 0)
+            return; // clearing nothing, as the list's own destructor does
         const QCursor *cursor = QApplication::overrideCursor();
         waiting.append(cursor && cursor->shape() == Qt::WaitCursor);
     };
     const QObject watcher; // ends the connections with the test
-    const QAbstractItemModel *model = list("lstHex")->model();
-    connect(model, &QAbstractItemModel::modelReset, &watcher, look);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, &watcher, look);
     connect(model, &QAbstractItemModel::rowsInserted, &watcher, look);
 
-    if (after < 0)
+    if (after == -2) {
+        // The lists go with the window; freeing them is as slow as clearing.
+        delete table;
+        table = nullptr;
+    } else if (after == -1) {
         spin("spnA")->setValue(before + 1); // lists nothing
-    else
+    } else {
         spin("spnB")->setValue(after);
+    }
 
     QVERIFY(!waiting.isEmpty());
     QCOMPARE(waiting.count(busy), waiting.size());
@@ -716,25 +777,50 @@ void tst_Table::goToListedNumberKeepsListing()
     verifyCurrentRow(0);
 }
 
-void tst_Table::goToMovesLowerBoundFirst()
+void tst_Table::goToListsOnlyItsResult_data()
 {
-    Listings listings(list("lstDec"));
-    QTest::keyClicks(field("txtGoToDecimal"), "5");
-    QCOMPARE(listings.seen, QStringList({ "5..15", "5..5" }));
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    // Moving the bounds one after the other would list value..to or
+    // from..value in between: here up to 30,000 rows, and from the full
+    // range all 20,000,001.
+    QTest::newRow("0..30000 down to 5") << 0 << 30000 << "txtGoToDecimal" << "5" << 5;
+    QTest::newRow("5 up to 25000") << 5 << 5 << "txtGoToDecimal" << "25000" << 25000;
+    QTest::newRow("20000000 below the lower bound") << 20000000 << 20000000 << "txtGoToDecimal" << "2000000"
+                                                     << 2000000;
+    QTest::newRow("into the middle of 10..20") << 10 << 20 << "txtGoToBinary" << "1111" << 15;
+    QTest::newRow("from an empty range 20..15") << 20 << 15 << "txtGoToHexadecimal" << "ff" << 255;
+    QTest::newRow("clamped above the range") << 100 << 200 << "txtGoToDecimal" << "2147483647" << 20000000;
 }
 
-void tst_Table::goToDownwardsListsNothingInBetween()
+void tst_Table::goToListsOnlyItsResult()
 {
-    // Going below the lower bound moves the upper bound first: the range in
-    // between is empty instead of everything from the new value up to the
-    // old bound (here 2000000..20000000, seventeen million rows).
-    QTest::keyClicks(field("txtGoToDecimal"), "20000000");
-    verifyListing(20000000, 20000000);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, fieldName);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    // Set up without long listings on the way: the bound that would make
+    // the range longer moves last.
+    if (from > spin("spnB")->value()) {
+        spin("spnA")->setValue(from);
+        spin("spnB")->setValue(to);
+    } else {
+        spin("spnB")->setValue(to);
+        spin("spnA")->setValue(from);
+    }
 
-    Listings listings(list("lstDec"));
-    QTest::keyClick(field("txtGoToDecimal"), Qt::Key_Backspace);
-    QCOMPARE(listings.seen, QStringList({ "2000000..2000000" }));
-    verifyListing(2000000, 2000000);
+    // One edit, pasted, so that the dynamic go-to runs once.
+    const Listings listings(list("lstDec"));
+    QGuiApplication::clipboard()->setText(text);
+    field(fieldName)->paste();
+    QCOMPARE(listings.seen, QStringList({ QString("%1..%1").arg(value) }));
+    QCOMPARE(spin("spnA")->value(), value);
+    QCOMPARE(spin("spnB")->value(), value);
+    verifyListing(value, value);
     verifyCurrentRow(0);
 }
 
@@ -805,6 +891,133 @@ void tst_Table::recheckingDisablesButtonsOnly()
     QCOMPARE(resets.count(), 0);
     verifyListing(0, 15);
     QCOMPARE(field("txtGoToDecimal")->text(), QStringLiteral("9"));
+}
+
+void tst_Table::returnInGoToField_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("dynamic");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("value");
+    const struct
+    {
+        const char *field;
+        const char *keys;
+        int value;
+    } goTos[] = { { "txtGoToDecimal", "255", 255 }, { "txtGoToBinary", "101", 5 }, { "txtGoToHexadecimal", "ff", 255 } };
+    for (const auto &goTo : goTos) {
+        for (const bool dynamic : { false, true }) {
+            for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+                QTest::addRow("%s in %s, %s, %s", goTo.keys, goTo.field, dynamic ? "dynamic" : "by button",
+                              key == Qt::Key_Return ? "Return" : "keypad Enter")
+                    << goTo.field << goTo.keys << dynamic << key << goTo.value;
+            }
+        }
+    }
+}
+
+void tst_Table::returnInGoToField()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, keys);
+    QFETCH(bool, dynamic);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, value);
+
+    setDynamicSearch(dynamic);
+    QLineEdit *target = field(fieldName);
+    QTest::keyClicks(target, keys);
+    // Searching dynamically, the number is listed alone already; the row
+    // is taken away again, so that Return has something to show.
+    if (dynamic) {
+        verifyListing(value, value);
+        list("lstDec")->setCurrentRow(-1);
+    } else {
+        verifyListing(0, 15);
+    }
+    verifyCurrentRow(-1);
+
+    const ButtonClicks clicks(table);
+    const Listings listings(list("lstDec"));
+    press(target, key);
+
+    // The field's own go-to ran: the number alone, its row current; listed
+    // now by button, and not again when it was listed already.
+    QCOMPARE(listings.seen, dynamic ? QStringList() : QStringList({ QString("%1..%1").arg(value) }));
+    QCOMPARE(spin("spnA")->value(), value);
+    QCOMPARE(spin("spnB")->value(), value);
+    verifyListing(value, value);
+    verifyCurrentRow(0);
+    // No button was clicked, not even the one that used to be the
+    // dialog's default, which went to the emptied decimal field's 0.
+    QCOMPARE(clicks.seen, QStringList());
+    QCOMPARE(target->text(), keys.toUpper());
+    QVERIFY(table->isVisible());
+}
+
+void tst_Table::returnInSpinBox_data()
+{
+    QTest::addColumn<QString>("spinName");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("dynamic");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("listed");
+
+    // Without a change the spin box would report its value again, and
+    // the table would be listed anew and lose row 7.
+    QTest::newRow("Return in Show to unchanged keeps row 7")
+        << "spnB" << "" << true << Qt::Key_Return << 0 << 15 << 7 << QStringList();
+    QTest::newRow("Enter in Show from unchanged keeps row 7, by button")
+        << "spnA" << "" << false << Qt::Key_Enter << 0 << 15 << 7 << QStringList();
+    // An emptied spin box shows its value again, which did not change.
+    QTest::newRow("Return in emptied Show to restores 15 and keeps row 7")
+        << "spnB" << "\b" << false << Qt::Key_Return << 0 << 15 << 7 << QStringList();
+    // Each keystroke lists, as always; Return adds nothing and, by button,
+    // no longer clicks "Go to decimal", which set the range to 0..0.
+    QTest::newRow("40 then Return in Show to, by button")
+        << "spnB" << "40" << false << Qt::Key_Return << 0 << 40 << -1 << QStringList({ "0..4", "0..40" });
+    QTest::newRow("40 then Enter in Show to, dynamic")
+        << "spnB" << "40" << true << Qt::Key_Enter << 0 << 40 << -1 << QStringList({ "0..4", "0..40" });
+    QTest::newRow("3 then Return in Show from, by button")
+        << "spnA" << "3" << false << Qt::Key_Return << 3 << 15 << -1 << QStringList({ "3..15" });
+}
+
+void tst_Table::returnInSpinBox()
+{
+    QFETCH(QString, spinName);
+    QFETCH(QString, keys);
+    QFETCH(bool, dynamic);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, row);
+    QFETCH(QStringList, listed);
+
+    setDynamicSearch(dynamic);
+    list("lstHex")->setCurrentRow(7);
+    verifyCurrentRow(7);
+
+    QSpinBox *box = spin(spinName.toLatin1());
+    const ButtonClicks clicks(table);
+    const Listings listings(list("lstDec"));
+    // Select the spin box's text and type over it, as a person would.
+    focus(box);
+    box->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    press(box, key);
+
+    QCOMPARE(listings.seen, listed);
+    QCOMPARE(spin("spnA")->value(), from);
+    QCOMPARE(spin("spnB")->value(), to);
+    QCOMPARE(box->text(), QString::number(box->value()));
+    verifyListing(from, to);
+    verifyCurrentRow(row);
+    QCOMPARE(clicks.seen, QStringList());
+    QVERIFY(table->isVisible());
 }
 
 QTEST_MAIN(tst_Table)

@@ -102,8 +102,10 @@ void MainWindow::on_txtHex_textEdited(const QString &arg1)
 
 void MainWindow::on_actionShow_table_triggered()
 {
-    // A new parentless table each time, never deleted: closing hides it, so it lives until exit.
+    // A new parentless table each time. It deletes itself once closed, so a
+    // closed table's listing is freed then instead of being kept until exit.
     auto *table = new Table;
+    table->setAttribute(Qt::WA_DeleteOnClose);
     table->show();
 }
 

@@ -5,6 +5,8 @@
 #include "numbertext.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QStringList>
 
 using NumberText::Base;
@@ -52,24 +54,60 @@ void appendRows(QListWidget *list, const QStringList &texts)
     list->setUpdatesEnabled(true);
 }
 
-// Narrows the range to the one value. Each spin box clamps the value into
-// its range, and each call that changes a bound lists the table anew through
-// its value-changed slot, so the range is listed once in between. The lower
-// bound moves first, listing value..upper in between; but for a value below
-// the lower bound the upper bound moves first, so that the range in between
-// is empty: going from 20000000 down to 0 would otherwise list all
-// 20,000,001 numbers for a moment (minutes, and gigabytes of items) before
-// listing 0 alone.
-void narrowRangeTo(Ui::Table *ui, int value)
+// Empties the three lists. lstBin goes first: clearing it while a row is
+// current sends -1 through the linked row slots to the other two lists.
+void clearLists(Ui::Table *ui)
 {
-    if (value < ui->spnA->value()) {
-        ui->spnB->setValue(value);
-        ui->spnA->setValue(value);
-    } else {
+    ui->lstBin->clear();
+    ui->lstDec->clear();
+    ui->lstHex->clear();
+}
+
+// Narrows the range to the one value, each spin box clamping it into its
+// range, and tells whether either bound moved. The spin boxes keep quiet
+// meanwhile: each bound that moved would otherwise list the table through
+// its value-changed slot, so a go-to would first list the range in between
+// (value..upper or lower..value, up to all 20,000,001 numbers, for minutes
+// and gigabytes) that nobody ever sees before it lists the value alone.
+bool narrowRangeTo(Ui::Table *ui, int value)
+{
+    const int from = ui->spnA->value();
+    const int to = ui->spnB->value();
+    {
+        const QSignalBlocker quietFrom(ui->spnA);
+        const QSignalBlocker quietTo(ui->spnB);
         ui->spnA->setValue(value);
         ui->spnB->setValue(value);
     }
+    return ui->spnA->value() != from || ui->spnB->value() != to;
 }
+
+// Return or Enter in a spin box settles the typed text, as the spin box
+// itself does, but with keyboard tracking on the spin box would then report
+// its value again even when it did not change, which re-lists the whole
+// range and loses the current row, and it would pass the key on to the
+// dialog. This filter settles the text reporting only a real change,
+// selects it for the next number as the spin box does, and keeps the key.
+class SpinBoxReturnFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<const QKeyEvent *>(event)->key();
+            auto *spinBox = qobject_cast<QAbstractSpinBox *>(watched);
+            if (spinBox && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                spinBox->interpretText();
+                spinBox->selectAll();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -78,11 +116,28 @@ Table::Table(QWidget *parent)
     , ui(new Ui::Table)
 {
     ui->setupUi(this);
+
+    // Return or Enter in a go-to field goes to its number, whatever the
+    // mode; no button is a default button, so the key clicks nothing else.
+    connect(ui->txtGoToDecimal, &QLineEdit::returnPressed, this, &Table::on_cmdGoToDecimal_clicked);
+    connect(ui->txtGoToBinary, &QLineEdit::returnPressed, this, &Table::on_cmdGoToBinary_clicked);
+    connect(ui->txtGoToHexadecimal, &QLineEdit::returnPressed, this, &Table::on_cmdGoToHexadecimal_clicked);
+    auto *returnFilter = new SpinBoxReturnFilter(this);
+    ui->spnA->installEventFilter(returnFilter);
+    ui->spnB->installEventFilter(returnFilter);
+
     showTable();
 }
 
 Table::~Table()
 {
+    // Freeing a long listing takes about as long as clearing it for a new
+    // one, so it is done here, under the busy cursor, rather than unseen in
+    // the widgets' own destructors.
+    if (ui->lstDec->count() > busyCursorRows) {
+        const BusyCursor busyCursor(true);
+        clearLists(ui);
+    }
     delete ui;
 }
 
@@ -98,11 +153,7 @@ void Table::showTable()
     // Clearing a long listing takes as long as building one.
     const BusyCursor busyCursor(qMax(rows, ui->lstDec->count()) > busyCursorRows);
 
-    // lstBin goes first: clearing it while a row is current sends -1
-    // through the linked row slots to the other two lists.
-    ui->lstBin->clear();
-    ui->lstDec->clear();
-    ui->lstHex->clear();
+    clearLists(ui);
     if (rows == 0)
         return;
 
@@ -163,15 +214,17 @@ void Table::on_lstHex_currentRowChanged(int currentRow)
     ui->lstBin->setCurrentRow(currentRow);
 }
 
-// Each go-to lists the target alone and makes its row current in all three
-// lists, starting from the go-to's own list.
+// Each go-to lists the target alone, once, unless it is listed alone
+// already, and makes its row current in all three lists, starting from the
+// go-to's own list.
 
 void Table::on_cmdGoToDecimal_clicked()
 {
     // A text that is empty or does not parse as an int counts as 0; a
     // negative value (a minus sign U+2212 survives the filter) is clamped to
     // 0 by the spin boxes.
-    narrowRangeTo(ui, ui->txtGoToDecimal->text().toInt());
+    if (narrowRangeTo(ui, ui->txtGoToDecimal->text().toInt()))
+        showTable();
     on_lstDec_currentRowChanged(0);
 }
 
@@ -182,7 +235,8 @@ void Table::on_cmdGoToBinary_clicked()
     // reading counts as 0 too, like a negative decimal go-to, rather than
     // going to the number of its magnitude.
     const int bin = ui->txtGoToBinary->text().toInt();
-    narrowRangeTo(ui, bin < 0 ? 0 : conversion.binToDec(bin));
+    if (narrowRangeTo(ui, bin < 0 ? 0 : conversion.binToDec(bin)))
+        showTable();
     on_lstBin_currentRowChanged(0);
 }
 
@@ -195,7 +249,8 @@ void Table::on_cmdGoToHexadecimal_clicked()
     // hexToDec as 2147483647, which the spin boxes clamp to their maximum.
     const QString text = ui->txtGoToHexadecimal->text();
     const int value = NumberText::isHexadecimalDigits(text) ? conversion.hexToDec(text.toStdString()) : 0;
-    narrowRangeTo(ui, value);
+    if (narrowRangeTo(ui, value))
+        showTable();
     on_lstHex_currentRowChanged(0);
 }
 

@@ -145,6 +145,34 @@ table)
     type_text "1x01"
     alive "after typing into the binary go-to field"
 
+    # Go-to by button: Return in the hexadecimal field goes to its number,
+    # not to the emptied decimal field's 0. The spin boxes, read back
+    # through the clipboard, show the range.
+    press shift+Tab shift+Tab space
+    press Tab Tab Tab Tab Tab
+    type_text "ff"
+    press Return
+    press Tab Tab ctrl+a ctrl+c
+    expect_clipboard "255" "ff and Return by button: Show from"
+    press Tab ctrl+a ctrl+c
+    expect_clipboard "255" "ff and Return by button: Show to"
+
+    # Return in a spin box keeps the typed bound and clicks no button.
+    press shift+Tab ctrl+a
+    type_text "40"
+    press Return ctrl+a ctrl+c
+    expect_clipboard "40" "40 and Return in Show from"
+    press Tab ctrl+a ctrl+c
+    expect_clipboard "255" "Show to after Return in Show from"
+
+    # Escape closes the table, and only that one.
+    press Escape
+    sleep 0.5
+    tables=$(xdotool search --onlyvisible --name '^Table$' | wc -l)
+    [ "$tables" -eq 1 ] || fail "$tables number tables open after Escape in one of two"
+    echo "ok: Escape closed one table"
+    alive "after closing a table"
+
     # The main window still converts while the tables are open.
     xdotool windowfocus --sync "$main_window"
     sleep 0.3
