@@ -169,8 +169,8 @@ private slots:
     void goToByButton();
     void recheckingDisablesButtonsOnly();
 
-    void returnInGoToField_data();
-    void returnInGoToField();
+    void returnInGoTo_data();
+    void returnInGoTo();
     void returnInSpinBox_data();
     void returnInSpinBox();
 
@@ -893,11 +893,12 @@ void tst_Table::recheckingDisablesButtonsOnly()
     QCOMPARE(field("txtGoToDecimal")->text(), QStringLiteral("9"));
 }
 
-void tst_Table::returnInGoToField_data()
+void tst_Table::returnInGoTo_data()
 {
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("dynamic");
+    QTest::addColumn<bool>("onButton");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<int>("value");
     const struct
@@ -907,21 +908,25 @@ void tst_Table::returnInGoToField_data()
         int value;
     } goTos[] = { { "txtGoToDecimal", "255", 255 }, { "txtGoToBinary", "101", 5 }, { "txtGoToHexadecimal", "ff", 255 } };
     for (const auto &goTo : goTos) {
-        for (const bool dynamic : { false, true }) {
-            for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
-                QTest::addRow("%s in %s, %s, %s", goTo.keys, goTo.field, dynamic ? "dynamic" : "by button",
-                              key == Qt::Key_Return ? "Return" : "keypad Enter")
-                    << goTo.field << goTo.keys << dynamic << key << goTo.value;
-            }
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+            const char *keyName = key == Qt::Key_Return ? "Return" : "keypad Enter";
+            QTest::addRow("%s in %s, by button, %s", goTo.keys, goTo.field, keyName)
+                << goTo.field << goTo.keys << false << false << key << goTo.value;
+            QTest::addRow("%s in %s, dynamic, %s", goTo.keys, goTo.field, keyName)
+                << goTo.field << goTo.keys << true << false << key << goTo.value;
+            // Tabbed on to the field's button, the key clicks that button.
+            QTest::addRow("%s in %s, %s on its button", goTo.keys, goTo.field, keyName)
+                << goTo.field << goTo.keys << false << true << key << goTo.value;
         }
     }
 }
 
-void tst_Table::returnInGoToField()
+void tst_Table::returnInGoTo()
 {
     QFETCH(QString, fieldName);
     QFETCH(QString, keys);
     QFETCH(bool, dynamic);
+    QFETCH(bool, onButton);
     QFETCH(Qt::Key, key);
     QFETCH(int, value);
 
@@ -938,9 +943,10 @@ void tst_Table::returnInGoToField()
     }
     verifyCurrentRow(-1);
 
+    const QString buttonName = QString(fieldName).replace("txt", "cmd");
     const ButtonClicks clicks(table);
     const Listings listings(list("lstDec"));
-    press(target, key);
+    press(onButton ? child<QWidget>(buttonName) : target, key);
 
     // The field's own go-to ran: the number alone, its row current; listed
     // now by button, and not again when it was listed already.
@@ -949,9 +955,9 @@ void tst_Table::returnInGoToField()
     QCOMPARE(spin("spnB")->value(), value);
     verifyListing(value, value);
     verifyCurrentRow(0);
-    // No button was clicked, not even the one that used to be the
-    // dialog's default, which went to the emptied decimal field's 0.
-    QCOMPARE(clicks.seen, QStringList());
+    // In a field no button was clicked, not even the one that used to be
+    // the dialog's default, which went to the emptied decimal field's 0.
+    QCOMPARE(clicks.seen, onButton ? QStringList({ buttonName }) : QStringList());
     QCOMPARE(target->text(), keys.toUpper());
     QVERIFY(table->isVisible());
 }

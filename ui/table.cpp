@@ -82,13 +82,18 @@ bool narrowRangeTo(Ui::Table *ui, int value)
     return ui->spnA->value() != from || ui->spnB->value() != to;
 }
 
-// Return or Enter in a spin box settles the typed text, as the spin box
-// itself does, but with keyboard tracking on the spin box would then report
-// its value again even when it did not change, which re-lists the whole
-// range and loses the current row, and it would pass the key on to the
-// dialog. This filter settles the text reporting only a real change,
-// selects it for the next number as the spin box does, and keeps the key.
-class SpinBoxReturnFilter : public QObject
+// What Return and Enter (the keypad's too) do where the toolkit's own
+// handling goes wrong for this window, which has no default button.
+// - In a spin box the toolkit settles the typed text but, with keyboard
+//   tracking on, reports the value again even when it did not change, which
+//   re-lists the whole range and loses the current row. Here the text is
+//   settled reporting only a real change, and selected for the next number
+//   as the spin box does.
+// - On a focused button that is not a default button, the toolkit does
+//   nothing. Here the key clicks the button that the user tabbed to, like
+//   Space.
+// Either way the key stops here and goes no further up to the dialog.
+class ReturnKeyFilter : public QObject
 {
 public:
     using QObject::QObject;
@@ -96,14 +101,20 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<const QKeyEvent *>(event)->key();
-            auto *spinBox = qobject_cast<QAbstractSpinBox *>(watched);
-            if (spinBox && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                spinBox->interpretText();
-                spinBox->selectAll();
-                return true;
-            }
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return QObject::eventFilter(watched, event);
+
+        if (auto *spinBox = qobject_cast<QAbstractSpinBox *>(watched)) {
+            spinBox->interpretText();
+            spinBox->selectAll();
+            return true;
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(watched)) {
+            button->click();
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -122,9 +133,11 @@ Table::Table(QWidget *parent)
     connect(ui->txtGoToDecimal, &QLineEdit::returnPressed, this, &Table::on_cmdGoToDecimal_clicked);
     connect(ui->txtGoToBinary, &QLineEdit::returnPressed, this, &Table::on_cmdGoToBinary_clicked);
     connect(ui->txtGoToHexadecimal, &QLineEdit::returnPressed, this, &Table::on_cmdGoToHexadecimal_clicked);
-    auto *returnFilter = new SpinBoxReturnFilter(this);
-    ui->spnA->installEventFilter(returnFilter);
-    ui->spnB->installEventFilter(returnFilter);
+    auto *returnFilter = new ReturnKeyFilter(this);
+    const QList<QWidget *> returnKeyed = { ui->spnA, ui->spnB, ui->cmdGoToDecimal, ui->cmdGoToBinary,
+                                           ui->cmdGoToHexadecimal };
+    for (QWidget *widget : returnKeyed)
+        widget->installEventFilter(returnFilter);
 
     showTable();
 }
