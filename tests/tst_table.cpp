@@ -65,8 +65,6 @@ void describe(const QLayout *layout, int depth, QStringList &lines)
     }
 }
 
-// Records the current-row signals of the three lists, as "list row" in the
-// order of the lists, so that one comparison shows every count and row.
 // Records each listing that fills a list, as its first and last number;
 // a listing of an empty range fills nothing and is not recorded.
 class Listings : public QObject
@@ -97,6 +95,8 @@ public:
     QStringList seen;
 };
 
+// Records the current-row signals of the three lists, as "list row" in the
+// order of the lists, so that one comparison shows every count and row.
 class RowSignals
 {
 public:
