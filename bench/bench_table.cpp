@@ -2,11 +2,12 @@
 // offscreen platform: microseconds per row for filling the three lists, and
 // for filling them plus the first layout and paint of the window, and the
 // peak memory per row. Then what a go-to from a long listing to a single
-// number costs, and the program's memory while tables are opened, filled
-// and closed one after another. Run ./build/bench/bench_table for all of
-// it; each measurement runs in a fresh process so its peak memory is its
-// own. ./build/bench/bench_table N measures N rows, "goto" the go-to and
-// "close" the tables that are opened and closed.
+// number costs, what typing a long upper bound key by key costs, and the
+// program's memory while tables are opened, filled and closed one after
+// another. Run ./build/bench/bench_table for all of it; each measurement
+// runs in a fresh process so its peak memory is its own.
+// ./build/bench/bench_table N measures N rows, "goto" the go-to, "type" the
+// typing and "close" the tables that are opened and closed.
 
 #include "mainwindow.h"
 #include "table.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -32,6 +34,8 @@ constexpr qint64 fullRange = 20000001;
 // The go-to measured: from the listing 0..goToFrom to the number 5.
 constexpr int goToFrom = 1000000;
 constexpr int goToTarget = 5;
+// The upper bound typed into "Show to:", one keystroke at a time.
+const char *const typedBound = "100000";
 // The tables opened, filled with 0..closeRows and closed, one after another.
 constexpr int closeTables = 3;
 constexpr int closeRows = 300000;
@@ -109,10 +113,12 @@ int runOne(int rows)
 
 // Goes from the listing 0..goToFrom to goToTarget with the decimal go-to
 // button, as a person would with "Search dynamically" unchecked, and prints
-// the milliseconds it took, the resident memory before it (the long listing)
-// and the peak resident memory while it ran.
+// the milliseconds it took, then the resident memory before the table was
+// opened, with the long listing, at its peak while the go-to ran, and after
+// it.
 int runGoTo()
 {
+    const qint64 residentAtStart = statusBytes("VmRSS");
     Table table;
     table.findChild<QSpinBox *>(QStringLiteral("spnB"))->setValue(goToFrom);
     table.findChild<QCheckBox *>(QStringLiteral("chkDynamicSearch"))->setChecked(false);
@@ -126,10 +132,42 @@ int runGoTo()
     button->click();
     const qint64 ns = timer.nsecsElapsed();
     const qint64 peak = peakResidentBytes();
+    const qint64 residentAfter = statusBytes("VmRSS");
 
     if (table.findChild<QListWidget *>(QStringLiteral("lstHex"))->count() != 1)
         qFatal("the go-to did not list one row");
-    std::printf("%.3f %lld %lld\n", ns / 1e6, residentBefore, peak);
+    std::printf("%.3f %lld %lld %lld %lld\n", ns / 1e6, residentAtStart, residentBefore, peak, residentAfter);
+    return 0;
+}
+
+// Selects the text of "Show to:" in a new table and types typedBound over
+// it key by key, as a person would: with keyboard tracking each keystroke
+// lists the table, 0..1, 0..10 and so on. Prints the milliseconds from the
+// first key to the last listing.
+int runType()
+{
+    Table table;
+    table.show();
+    QApplication::processEvents();
+    auto *to = table.findChild<QSpinBox *>(QStringLiteral("spnB"));
+    to->setFocus();
+    to->selectAll();
+
+    QElapsedTimer timer;
+    timer.start();
+    for (const char *key = typedBound; *key; ++key) {
+        const QString text { QLatin1Char(*key) };
+        const auto code = Qt::Key(Qt::Key_0 + (*key - '0'));
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+        QApplication::sendEvent(to, &release);
+    }
+    const qint64 ns = timer.nsecsElapsed();
+
+    if (to->value() != QByteArray(typedBound).toInt())
+        qFatal("typing %s left Show to at %d", typedBound, to->value());
+    std::printf("%.3f\n", ns / 1e6);
     return 0;
 }
 
@@ -204,13 +242,22 @@ int runAll(const QString &program)
                 largest.peakBytes * fullRange / (1024.0 * 1024.0 * 1024.0));
 
     const QList<QByteArray> goTo = runChild(program, QStringLiteral("goto"));
-    if (goTo.size() != 3) {
+    if (goTo.size() != 5) {
         std::fprintf(stderr, "measuring the go-to gave no figures\n");
         return 1;
     }
-    std::printf("\nGo-to from the listing 0..%d to %d: %.1f ms; resident memory %.1f MiB before, peak %.1f MiB\n",
-                goToFrom, goToTarget, goTo.at(0).toDouble(), goTo.at(1).toDouble() / (1024.0 * 1024.0),
-                goTo.at(2).toDouble() / (1024.0 * 1024.0));
+    const auto mebibytes = [](const QByteArray &bytes) { return bytes.toDouble() / (1024.0 * 1024.0); };
+    std::printf("\nGo-to from the listing 0..%d to %d: %.1f ms\n", goToFrom, goToTarget, goTo.at(0).toDouble());
+    std::printf("  resident memory before the table %.1f MiB, with the listing %.1f MiB,\n"
+                "  peak during the go-to %.1f MiB, after it %.1f MiB\n",
+                mebibytes(goTo.at(1)), mebibytes(goTo.at(2)), mebibytes(goTo.at(3)), mebibytes(goTo.at(4)));
+
+    const QList<QByteArray> typing = runChild(program, QStringLiteral("type"));
+    if (typing.size() != 1) {
+        std::fprintf(stderr, "measuring the typing gave no figures\n");
+        return 1;
+    }
+    std::printf("\nTyping %s into \"Show to:\" key by key: %.1f ms\n", typedBound, typing.at(0).toDouble());
 
     const QList<QByteArray> closing = runChild(program, QStringLiteral("close"));
     if (closing.size() != closeTables + 1) {
@@ -220,7 +267,7 @@ int runAll(const QString &program)
     std::printf("\nResident memory with tables of 0..%d opened, filled and closed one after another:\n", closeRows);
     for (int i = 0; i < closing.size(); ++i) {
         std::printf("  %-22s %8.1f MiB\n", i == 0 ? "at the start" : qPrintable(QString("after table %1").arg(i)),
-                    closing.at(i).toDouble() / (1024.0 * 1024.0));
+                    mebibytes(closing.at(i)));
     }
     return 0;
 }
@@ -235,13 +282,15 @@ int main(int argc, char *argv[])
 
     if (argc > 1 && qstrcmp(argv[1], "goto") == 0)
         return runGoTo();
+    if (argc > 1 && qstrcmp(argv[1], "type") == 0)
+        return runType();
     if (argc > 1 && qstrcmp(argv[1], "close") == 0)
         return runClose();
     if (argc > 1) {
         bool ok = false;
         const int rows = QString::fromLocal8Bit(argv[1]).toInt(&ok);
         if (!ok || rows < 1 || rows > fullRange) {
-            std::fprintf(stderr, "usage: %s [rows, 1 to %lld | goto | close]\n", argv[0], fullRange);
+            std::fprintf(stderr, "usage: %s [rows, 1 to %lld | goto | type | close]\n", argv[0], fullRange);
             return 2;
         }
         return runOne(rows);

@@ -9,6 +9,11 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <cstdlib> // defines __GLIBC__ on glibc
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using NumberText::Base;
 
 namespace {
@@ -42,6 +47,19 @@ public:
 private:
     const bool busy;
 };
+
+// Gives the memory that the heap holds free back to the system. glibc
+// keeps freed memory for later allocations, and most of what a long listing
+// freed lies among blocks still in use, below the top of the heap, where it
+// cannot be returned on its own: without this, a closed table of the full
+// range would leave the program holding gigabytes until it exits. Other C
+// libraries are left to manage their heaps as they do.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // Appends the rows in a single insertion: the view hears of them once
 // instead of once per row, and neither repaints nor lays itself out before
@@ -120,6 +138,37 @@ protected:
     }
 };
 
+// Fills the empty lists with the numbers from..to, nothing when from is
+// above to. One list at a time, so only one list of texts is held at once.
+void fillLists(Ui::Table *ui, int from, int to)
+{
+    if (from > to)
+        return;
+    const int rows = to - from + 1;
+
+    QStringList texts;
+    texts.reserve(rows);
+    for (int n = from; n <= to; ++n)
+        texts.append(QString::number(n));
+    appendRows(ui->lstDec, texts);
+
+    // Numbers above 524287 have no binary value that fits a long long; their
+    // true binary digits are listed rather than the saturated
+    // 9223372036854775807. Binary and hexadecimal rows end in a line feed,
+    // which makes them two lines high.
+    texts.clear();
+    texts.reserve(rows);
+    for (int n = from; n <= to; ++n)
+        texts.append(NumberText::binaryText(conversion, n) + QLatin1Char('\n'));
+    appendRows(ui->lstBin, texts);
+
+    texts.clear();
+    texts.reserve(rows);
+    for (int n = from; n <= to; ++n)
+        texts.append(QString::fromStdString(conversion.decToHex(n)) + QLatin1Char('\n'));
+    appendRows(ui->lstHex, texts);
+}
+
 } // namespace
 
 Table::Table(QWidget *parent)
@@ -146,10 +195,11 @@ Table::~Table()
 {
     // Freeing a long listing takes about as long as clearing it for a new
     // one, so it is done here, under the busy cursor, rather than unseen in
-    // the widgets' own destructors.
+    // the widgets' own destructors; its memory then goes back to the system.
     if (ui->lstDec->count() > busyCursorRows) {
         const BusyCursor busyCursor(true);
         clearLists(ui);
+        returnFreedMemory();
     }
     delete ui;
 }
@@ -162,36 +212,19 @@ void Table::showTable()
     const int from = ui->spnA->value();
     const int to = ui->spnB->value();
     const int rows = from <= to ? to - from + 1 : 0;
+    const int removed = ui->lstDec->count();
 
     // Clearing a long listing takes as long as building one.
-    const BusyCursor busyCursor(qMax(rows, ui->lstDec->count()) > busyCursorRows);
+    const BusyCursor busyCursor(qMax(rows, removed) > busyCursorRows);
 
     clearLists(ui);
-    if (rows == 0)
-        return;
+    fillLists(ui, from, to);
 
-    // One list at a time, so only one list of texts is held at once.
-    QStringList texts;
-    texts.reserve(rows);
-    for (int n = from; n <= to; ++n)
-        texts.append(QString::number(n));
-    appendRows(ui->lstDec, texts);
-
-    // Numbers above 524287 have no binary value that fits a long long; their
-    // true binary digits are listed rather than the saturated
-    // 9223372036854775807. Binary and hexadecimal rows end in a line feed,
-    // which makes them two lines high.
-    texts.clear();
-    texts.reserve(rows);
-    for (int n = from; n <= to; ++n)
-        texts.append(NumberText::binaryText(conversion, n) + QLatin1Char('\n'));
-    appendRows(ui->lstBin, texts);
-
-    texts.clear();
-    texts.reserve(rows);
-    for (int n = from; n <= to; ++n)
-        texts.append(QString::fromStdString(conversion.decToHex(n)) + QLatin1Char('\n'));
-    appendRows(ui->lstHex, texts);
+    // Once the new rows are in, whatever of the old ones they did not reuse
+    // goes back to the system. Only after a long listing: a short one frees
+    // too little to matter, and each keystroke in a spin box lists anew.
+    if (removed > busyCursorRows)
+        returnFreedMemory();
 }
 
 void Table::on_spnA_valueChanged(int arg1)
