@@ -163,6 +163,8 @@ private slots:
     void emptyingGoesToZero_data();
     void emptyingGoesToZero();
     void goToListedNumberKeepsListing();
+    void goToSelectsItsRowEverywhere_data();
+    void goToSelectsItsRowEverywhere();
     void goToListsOnlyItsResult_data();
     void goToListsOnlyItsResult();
     void goToByButton_data();
@@ -777,6 +779,74 @@ void tst_Table::goToListedNumberKeepsListing()
     verifyCurrentRow(0);
 }
 
+void tst_Table::goToSelectsItsRowEverywhere_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("deselected");
+    QTest::addColumn<QString>("how");
+    // Each text is 32. The list deselected is the go-to's own or another.
+    const struct
+    {
+        const char *field;
+        const char *keys;
+        const char *own;
+        const char *other;
+    } goTos[] = { { "txtGoToDecimal", "32", "lstDec", "lstHex" },
+                  { "txtGoToBinary", "100000", "lstBin", "lstDec" },
+                  { "txtGoToHexadecimal", "20", "lstHex", "lstBin" } };
+    for (const auto &goTo : goTos) {
+        for (const char *deselected : { goTo.own, goTo.other }) {
+            const char *whose = deselected == goTo.own ? "its own" : "another";
+            for (const char *how : { "Return", "button", "typing" }) {
+                QTest::addRow("%s in %s, %s, %s list deselected", goTo.keys, goTo.field, how, whose)
+                    << goTo.field << goTo.keys << deselected << how;
+            }
+        }
+    }
+}
+
+// The go-to runs again for the number that is listed alone already, after
+// the user took the row out of one list's selection with Ctrl+Space: nothing
+// is listed anew, and no list's current row changes, yet the row ends up
+// selected in all three lists.
+void tst_Table::goToSelectsItsRowEverywhere()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, keys);
+    QFETCH(QString, deselected);
+    QFETCH(QString, how);
+
+    const bool byButton = how == "button";
+    setDynamicSearch(!byButton);
+    QLineEdit *target = field(fieldName);
+    const QString buttonName = QString(fieldName).replace("txt", "cmd");
+    QTest::keyClicks(target, keys);
+    if (byButton)
+        QTest::mouseClick(child<QPushButton>(buttonName), Qt::LeftButton);
+    verifyListing(32, 32);
+    verifyCurrentRow(0);
+
+    QListWidget *cleared = list(deselected.toLatin1());
+    focus(cleared);
+    QTest::keyClick(cleared, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(cleared->currentRow(), 0);
+    QVERIFY(cleared->selectedItems().isEmpty());
+
+    const Listings listings(list("lstDec"));
+    if (how == "Return")
+        press(target, Qt::Key_Return);
+    else if (byButton)
+        QTest::mouseClick(child<QPushButton>(buttonName), Qt::LeftButton);
+    else
+        QTest::keyClicks(target, "x"); // the filter drops it, the number stays
+
+    QCOMPARE(target->text(), keys);
+    QCOMPARE(listings.seen, QStringList());
+    verifyListing(32, 32);
+    verifyCurrentRow(0);
+}
+
 void tst_Table::goToListsOnlyItsResult_data()
 {
     QTest::addColumn<int>("from");
@@ -789,11 +859,12 @@ void tst_Table::goToListsOnlyItsResult_data()
     // range all 20,000,001.
     QTest::newRow("0..30000 down to 5") << 0 << 30000 << "txtGoToDecimal" << "5" << 5;
     QTest::newRow("5 up to 25000") << 5 << 5 << "txtGoToDecimal" << "25000" << 25000;
-    QTest::newRow("20000000 below the lower bound") << 20000000 << 20000000 << "txtGoToDecimal" << "2000000"
-                                                     << 2000000;
+    QTest::newRow("5 below the lower bound of 30000") << 30000 << 30000 << "txtGoToDecimal" << "5" << 5;
     QTest::newRow("into the middle of 10..20") << 10 << 20 << "txtGoToBinary" << "1111" << 15;
     QTest::newRow("from an empty range 20..15") << 20 << 15 << "txtGoToHexadecimal" << "ff" << 255;
-    QTest::newRow("clamped above the range") << 100 << 200 << "txtGoToDecimal" << "2147483647" << 20000000;
+    // Near the top, so that a listing in between would stay short here too.
+    QTest::newRow("clamped above the range")
+        << 19999000 << 19999100 << "txtGoToDecimal" << "2147483647" << 20000000;
 }
 
 void tst_Table::goToListsOnlyItsResult()

@@ -261,8 +261,12 @@ void Table::on_lstHex_currentRowChanged(int currentRow)
 }
 
 // Each go-to lists the target alone, once, unless it is listed alone
-// already, and makes its row current in all three lists, starting from the
-// go-to's own list.
+// already, and makes its row current and selected in all three lists,
+// starting from the go-to's own list. The own list's row slot sets the other
+// two lists, and their signals bring the own list along; but a list already
+// on row 0 raises no signal, so when nothing was listed anew and the user had
+// cleared the own list's selection, only setting that list itself selects
+// its row again.
 
 void Table::on_cmdGoToDecimal_clicked()
 {
@@ -272,6 +276,7 @@ void Table::on_cmdGoToDecimal_clicked()
     if (narrowRangeTo(ui, ui->txtGoToDecimal->text().toInt()))
         showTable();
     on_lstDec_currentRowChanged(0);
+    ui->lstDec->setCurrentRow(0);
 }
 
 void Table::on_cmdGoToBinary_clicked()
@@ -284,6 +289,7 @@ void Table::on_cmdGoToBinary_clicked()
     if (narrowRangeTo(ui, bin < 0 ? 0 : conversion.binToDec(bin)))
         showTable();
     on_lstBin_currentRowChanged(0);
+    ui->lstBin->setCurrentRow(0);
 }
 
 void Table::on_cmdGoToHexadecimal_clicked()
@@ -298,6 +304,7 @@ void Table::on_cmdGoToHexadecimal_clicked()
     if (narrowRangeTo(ui, value))
         showTable();
     on_lstHex_currentRowChanged(0);
+    ui->lstHex->setCurrentRow(0);
 }
 
 // Each text slot empties the other two go-to fields, writes its own field
