@@ -175,6 +175,8 @@ private slots:
     void returnInGoTo();
     void returnInSpinBox_data();
     void returnInSpinBox();
+    void spinBoxAfterReturn_data();
+    void spinBoxAfterReturn();
 
 private:
     Table *table = nullptr;
@@ -1085,8 +1087,11 @@ void tst_Table::returnInSpinBox()
     focus(box);
     box->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), keys);
+    QSignalSpy finished(box, &QAbstractSpinBox::editingFinished);
     press(box, key);
 
+    // The key ends the edit once, as it does in any spin box.
+    QCOMPARE(finished.count(), 1);
     QCOMPARE(listings.seen, listed);
     QCOMPARE(spin("spnA")->value(), from);
     QCOMPARE(spin("spnB")->value(), to);
@@ -1095,6 +1100,49 @@ void tst_Table::returnInSpinBox()
     verifyCurrentRow(row);
     QCOMPARE(clicks.seen, QStringList());
     QVERIFY(table->isVisible());
+}
+
+void tst_Table::spinBoxAfterReturn_data()
+{
+    QTest::addColumn<QString>("spinName");
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("listed");
+    // Return starts a fresh undo history: Ctrl+Z does not bring 15 back.
+    QTest::newRow("Ctrl+Z after 40 and Return keeps 40 in Show to")
+        << "spnB" << true << "" << 40 << QStringList();
+    QTest::newRow("Ctrl+Z after 4 and Return keeps 4 in Show from")
+        << "spnA" << true << "" << 4 << QStringList();
+    // Return selects the text, so the next number replaces it.
+    QTest::newRow("7 after 40 and Return replaces it in Show to")
+        << "spnB" << false << "7" << 7 << QStringList({ "0..7" });
+    QTest::newRow("12 after 4 and Return replaces it in Show from")
+        << "spnA" << false << "12" << 12 << QStringList({ "1..15", "12..15" });
+}
+
+void tst_Table::spinBoxAfterReturn()
+{
+    QFETCH(QString, spinName);
+    QFETCH(bool, undo);
+    QFETCH(QString, keys);
+    QFETCH(int, value);
+    QFETCH(QStringList, listed);
+
+    QSpinBox *box = spin(spinName.toLatin1());
+    focus(box);
+    box->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), spinName == "spnA" ? "4" : "40");
+    press(box, Qt::Key_Return);
+
+    const Listings listings(list("lstDec"));
+    if (undo)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+
+    QCOMPARE(box->value(), value);
+    QCOMPARE(box->text(), QString::number(value));
+    QCOMPARE(listings.seen, listed);
 }
 
 QTEST_MAIN(tst_Table)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -102,15 +103,15 @@ bool narrowRangeTo(Ui::Table *ui, int value)
 
 // What Return and Enter (the keypad's too) do where the toolkit's own
 // handling goes wrong for this window, which has no default button.
-// - In a spin box the toolkit settles the typed text but, with keyboard
-//   tracking on, reports the value again even when it did not change, which
-//   re-lists the whole range and loses the current row. Here the text is
-//   settled reporting only a real change, and selected for the next number
-//   as the spin box does.
+// - In a spin box, with keyboard tracking on, the toolkit reports the value
+//   again on Return even when it did not change, which re-lists the whole
+//   range and loses the current row. Here the spin box handles the key
+//   itself with keyboard tracking off for that one key, so it reports only a
+//   real change and keeps the rest of its habits: it emits editingFinished,
+//   clears its undo history and selects its text for the next number.
 // - On a focused button that is not a default button, the toolkit does
 //   nothing. Here the key clicks the button that the user tabbed to, like
-//   Space.
-// Either way the key stops here and goes no further up to the dialog.
+//   Space, and goes no further.
 class ReturnKeyFilter : public QObject
 {
 public:
@@ -119,15 +120,23 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (forwarding || event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const int key = static_cast<const QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return QObject::eventFilter(watched, event);
 
         if (auto *spinBox = qobject_cast<QAbstractSpinBox *>(watched)) {
-            spinBox->interpretText();
-            spinBox->selectAll();
+            // The key comes back through this filter on its way in, and
+            // must then pass. What the spin box leaves of it travels on to
+            // the dialog as usual, which has no default button to click.
+            const QScopedValueRollback<bool> passing(forwarding, true);
+            const bool tracking = spinBox->keyboardTracking();
+            spinBox->setKeyboardTracking(false);
+            QCoreApplication::sendEvent(spinBox, event);
+            spinBox->setKeyboardTracking(tracking);
+            // Handled, so that it is not delivered a second time.
+            event->accept();
             return true;
         }
         if (auto *button = qobject_cast<QAbstractButton *>(watched)) {
@@ -136,6 +145,9 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool forwarding = false;
 };
 
 // Fills the empty lists with the numbers from..to, nothing when from is

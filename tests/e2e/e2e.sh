@@ -157,11 +157,17 @@ table)
     press Tab ctrl+a ctrl+c
     expect_clipboard "255" "ff and Return by button: Show to"
 
-    # Return in a spin box keeps the typed bound and clicks no button.
+    # Return in a spin box keeps the typed bound and clicks no button. It
+    # leaves the text selected (Ctrl+C copies it without Ctrl+A) and starts
+    # a fresh undo history, so Ctrl+Z brings no old bound back; the next
+    # number typed replaces the text.
     press shift+Tab ctrl+a
     type_text "40"
-    press Return ctrl+a ctrl+c
-    expect_clipboard "40" "40 and Return in Show from"
+    press Return ctrl+z ctrl+c
+    expect_clipboard "40" "40, Return and Ctrl+Z in Show from"
+    type_text "7"
+    press ctrl+a ctrl+c
+    expect_clipboard "7" "7 typed after Return in Show from"
     press Tab ctrl+a ctrl+c
     expect_clipboard "255" "Show to after Return in Show from"
 
