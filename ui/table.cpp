@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -131,10 +132,12 @@ protected:
             // must then pass. What the spin box leaves of it travels on to
             // the dialog as usual, which has no default button to click.
             const QScopedValueRollback<bool> passing(forwarding, true);
-            const bool tracking = spinBox->keyboardTracking();
+            // Tracking comes back on every way out: left off, typing a
+            // bound would no longer list the table.
+            const auto restoreTracking = qScopeGuard(
+                    [spinBox, tracking = spinBox->keyboardTracking()] { spinBox->setKeyboardTracking(tracking); });
             spinBox->setKeyboardTracking(false);
             QCoreApplication::sendEvent(spinBox, event);
-            spinBox->setKeyboardTracking(tracking);
             // Handled, so that it is not delivered a second time.
             event->accept();
             return true;
