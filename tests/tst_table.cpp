@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,6 +129,28 @@ private:
 
 const QChar yDiaeresis(0x00ff);
 
+// This process's resident memory in KiB, as the system monitor shows it;
+// -1 where the system does not tell.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).simplified().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool addressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
 } // namespace
 
 class tst_Table : public QObject
@@ -177,6 +200,8 @@ private slots:
     void returnInSpinBox();
     void spinBoxAfterReturn_data();
     void spinBoxAfterReturn();
+
+    void memoryGoesBack();
 
 private:
     Table *table = nullptr;
@@ -1143,6 +1168,39 @@ void tst_Table::spinBoxAfterReturn()
     QCOMPARE(box->value(), value);
     QCOMPARE(box->text(), QString::number(value));
     QCOMPARE(listings.seen, listed);
+}
+
+// A long listing takes about 800 bytes a row; once it is gone, by a go-to or
+// with the table, the system monitor shows the program as small as before.
+void tst_Table::memoryGoesBack()
+{
+#if !defined(__GLIBC__)
+    QSKIP("Only glibc's heap is told to give freed memory back; other C libraries keep their own habits.");
+#endif
+    if (addressSanitizer)
+        QSKIP("AddressSanitizer's allocator holds freed memory in quarantine, whatever the heap is told.");
+
+    // The gap between memory held and memory given back is some 150 MB,
+    // against a few MB of caches that the toolkit keeps.
+    constexpr qint64 listingKiB = 100 * 1024;
+    constexpr qint64 marginKiB = 30 * 1024;
+    const qint64 before = residentKiB();
+    QVERIFY(before > 0);
+    const auto grown = [before] { return QByteArray::number((residentKiB() - before) / 1024) + " MB more than before"; };
+
+    spin("spnB")->setValue(200000);
+    // Else the listing took too little for the test to show anything.
+    QVERIFY2(residentKiB() - before > listingKiB, grown());
+    type(field("txtGoToDecimal"), "5");
+    verifyListing(5, 5);
+    QVERIFY2(residentKiB() - before < marginKiB, "after the go-to: " + grown());
+
+    spin("spnA")->setValue(0);
+    spin("spnB")->setValue(200000);
+    QVERIFY2(residentKiB() - before > listingKiB, grown());
+    delete table;
+    table = nullptr;
+    QVERIFY2(residentKiB() - before < marginKiB, "after the table is gone: " + grown());
 }
 
 QTEST_MAIN(tst_Table)
