@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "typing.h"
+#include "wholetexts.h"
 
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void formKeepsGivenObjectName();
     void rowFontsAndIcons();
     void tabOrder();
+    void wholeTexts_data();
+    void wholeTexts();
 
     void typing_data();
     void typing();
@@ -174,6 +177,30 @@ void tst_MainWindow::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected.at(i));
     }
+}
+
+void tst_MainWindow::wholeTexts_data()
+{
+    addFontSizeRows();
+}
+
+// The rows' labels and "Copy" buttons have fonts of their own, so they read
+// whole whatever font the desktop gives the rest; the window grows beyond
+// its first size only as far as its contents need.
+void tst_MainWindow::wholeTexts()
+{
+    QFETCH(int, pointSize);
+    QFETCH(bool, keepsFormSize);
+
+    // A window takes the application's font when it is built.
+    delete window;
+    window = nullptr;
+    const ApplicationFont font(pointSize);
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    verifyFirstShown(window, QSize(397, 209), keepsFormSize);
 }
 
 void tst_MainWindow::typing_data()

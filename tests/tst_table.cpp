@@ -2,6 +2,7 @@
 #include "ui_table.h"
 
 #include "typing.h"
+#include "wholetexts.h"
 
 #include <QtTest>
 
@@ -168,6 +169,8 @@ private slots:
     void layoutMargins();
     void formKeepsGivenObjectName();
     void focusChain();
+    void wholeTexts_data();
+    void wholeTexts();
 
     void initialListing();
     void listing_data();
@@ -368,7 +371,8 @@ void tst_Table::properties()
     for (const char *name : { "cmdGoToDecimal", "cmdGoToBinary", "cmdGoToHexadecimal" }) {
         const QPushButton *button = child<QPushButton>(name);
         QVERIFY2(!button->isEnabled(), name);
-        QCOMPARE(button->minimumSize(), QSize(100, 0));
+        // At least as wide as the form draws it, wider where its text needs.
+        QCOMPARE(button->minimumSize(), QSize(qMax(100, button->sizeHint().width()), 0));
         // Return clicks no button that the user did not choose, so none is
         // a default button, not even once the window is shown.
         QVERIFY2(!button->autoDefault(), name);
@@ -376,8 +380,10 @@ void tst_Table::properties()
     }
     for (const char *name : { "txtGoToDecimal", "txtGoToBinary", "txtGoToHexadecimal" })
         QVERIFY2(field(name)->text().isEmpty(), name);
-    for (const char *name : { "label_3", "label_4", "label_5" })
-        QCOMPARE(child<QLabel>(name)->minimumSize(), QSize(92, 0));
+    for (const char *name : { "label_3", "label_4", "label_5" }) {
+        const QLabel *label = child<QLabel>(name);
+        QCOMPARE(label->minimumSize(), QSize(qMax(92, label->sizeHint().width()), 0));
+    }
 
     // The minimum height stays above the maximum: both are set as given.
     const QGroupBox *groupBox = child<QGroupBox>("groupBox");
@@ -518,6 +524,49 @@ void tst_Table::focusChain()
         if (qobject_cast<QSpinBox *>(focused->parentWidget()))
             focused = focused->parentWidget();
         QCOMPARE(focused->objectName(), expected.at(i));
+    }
+}
+
+void tst_Table::wholeTexts_data()
+{
+    addFontSizeRows();
+}
+
+// A table built in the desktop's font shows every label and button whole,
+// and grows beyond its first size only as far as its contents need.
+void tst_Table::wholeTexts()
+{
+    QFETCH(int, pointSize);
+    QFETCH(bool, keepsFormSize);
+
+    // A window takes the application's font when it is built.
+    delete table;
+    table = nullptr;
+    const ApplicationFont font(pointSize);
+    table = new Table;
+    table->show();
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+
+    verifyFirstShown(table, QSize(753, 616), keepsFormSize);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The go-to fields give up room to the labels and buttons, but each
+    // still shows the longest number it goes to: the largest bound in
+    // decimal and hexadecimal, and the ten digits that a binary text can
+    // have. With the cursor at the end, as after typing, a field too narrow
+    // scrolls its first digits out of sight at the left.
+    const std::pair<const char *, const char *> longest[] = {
+        { "txtGoToDecimal", "20000000" }, { "txtGoToBinary", "1111111111" }, { "txtGoToHexadecimal", "1312D00" }
+    };
+    for (const auto &goTo : longest) {
+        QLineEdit *edit = field(goTo.first);
+        edit->setText(goTo.second);
+        edit->grab(); // lays the text out, scrolled as it is shown
+        QVERIFY2(edit->cursorPositionAt(QPoint(0, edit->height() / 2)) == 0,
+                 qPrintable(QStringLiteral("%1 shows only part of %2 in %3 px")
+                                    .arg(goTo.first, goTo.second)
+                                    .arg(edit->width())));
     }
 }
 
