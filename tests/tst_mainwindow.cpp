@@ -30,6 +30,8 @@ private slots:
     void tabOrder();
     void wholeTexts_data();
     void wholeTexts();
+    void sizesFollowDesktop_data();
+    void sizesFollowDesktop();
 
     void typing_data();
     void typing();
@@ -46,6 +48,8 @@ private slots:
 
 private:
     MainWindow *window = nullptr;
+
+    bool reopen();
     QLineEdit *field(const char *name) const { return window->findChild<QLineEdit *>(name); }
 };
 
@@ -62,6 +66,16 @@ void tst_MainWindow::cleanup()
     window = nullptr;
 }
 
+// A fresh window in place of the one open, built in the application's font
+// and style as they are now, as a window takes them when it is built.
+bool tst_MainWindow::reopen()
+{
+    delete window;
+    window = new MainWindow;
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
 void tst_MainWindow::form()
 {
     QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
@@ -70,11 +84,22 @@ void tst_MainWindow::form()
     QCOMPARE(MainWindow().size(), QSize(397, 209));
 
     const char *const labels[][2] = { { "label", "Decimal:" }, { "label_2", "Binary:" }, { "label_3", "Hexadecimal:" } };
+    // The form gives each label a minimum width of 120; the window raises
+    // it after the form is set up, only where the text needs more.
+    QMainWindow bare;
+    Ui::MainWindow form;
+    form.setupUi(&bare);
     for (const auto &label : labels) {
         auto *widget = window->findChild<QLabel *>(label[0]);
         QVERIFY2(widget, label[0]);
         QCOMPARE(widget->text(), QString::fromLatin1(label[1]));
-        QCOMPARE(widget->minimumSize(), QSize(120, 0));
+        QCOMPARE(bare.findChild<QLabel *>(label[0])->minimumSize(), QSize(120, 0));
+        // A label's size hint grows with its minimum width, so the label is
+        // checked against its text: where the text fits, 120 stays.
+        QVERIFY(widget->minimumWidth() >= 120);
+        if (widget->fontMetrics().horizontalAdvance(widget->text()) < 120)
+            QCOMPARE(widget->minimumWidth(), 120);
+        QCOMPARE(widget->minimumHeight(), 0);
     }
     for (const char *name : { "txtDec", "txtBin", "txtHex" }) {
         QVERIFY2(field(name), name);
@@ -184,23 +209,41 @@ void tst_MainWindow::wholeTexts_data()
     addFontSizeRows();
 }
 
-// The rows' labels and "Copy" buttons have fonts of their own, so they read
-// whole whatever font the desktop gives the rest; the window grows beyond
-// its first size only as far as its contents need.
+// The rows have a font of their own, which the desktop's text scaling
+// (logical dpi) scales like every other. Every text reads whole, at the
+// first size and made as small as it goes, and the window grows beyond its
+// first size only as far as its contents need.
 void tst_MainWindow::wholeTexts()
 {
     QFETCH(int, pointSize);
-    QFETCH(bool, keepsFormSize);
 
     // A window takes the application's font when it is built.
-    delete window;
-    window = nullptr;
-    const ApplicationFont font(pointSize);
-    window = new MainWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const DesktopLook look;
+    look.setPointSize(pointSize);
+    QVERIFY(reopen());
 
-    verifyFirstShown(window, QSize(397, 209), keepsFormSize);
+    verifyFirstShown(window, QSize(397, 209));
+    if (QTest::currentTestFailed())
+        return;
+    shrinkToMinimum(window);
+    verifyWholeTexts(window);
+}
+
+void tst_MainWindow::sizesFollowDesktop_data()
+{
+    addDesktopChangeRows();
+}
+
+// The desktop's font or style changes while a window built at 9 pt is
+// open: the row labels read whole again without reopening it, and once the
+// change is undone the form's 120 px is their floor again where the texts
+// fit it, not the widths raised for the change.
+void tst_MainWindow::sizesFollowDesktop()
+{
+    const DesktopLook original;
+    original.setPointSize(9);
+    QVERIFY(reopen());
+    verifyFollowsDesktopChange(window, [] {});
 }
 
 void tst_MainWindow::typing_data()

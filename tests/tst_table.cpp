@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -130,6 +131,49 @@ private:
 
 const QChar yDiaeresis(0x00ff);
 
+// How far the field scrolls the text to the left of where its line begins,
+// in pixels, as it paints it with the cursor at the end, as after typing; 0
+// shows the text from its first digit. The cursor rectangle moves with the
+// text, and an empty field's cursor marks where the line begins.
+int scrolledBy(QLineEdit *edit, const QString &text)
+{
+    const auto cursorX = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
+    edit->clear();
+    edit->grab(); // a line edit scrolls its text when it paints
+    const int lineStart = cursorX();
+    edit->setText(text);
+    edit->grab();
+    return lineStart + edit->fontMetrics().horizontalAdvance(text) - cursorX();
+}
+
+// The widest text of count digits, each of the given ones: count copies of
+// the digit that takes the most room so.
+QString widestNumber(const QLineEdit *edit, QLatin1String digits, int count)
+{
+    QString widest;
+    for (const char digit : digits) {
+        const QString text(count, QLatin1Char(digit));
+        if (edit->fontMetrics().horizontalAdvance(text) > edit->fontMetrics().horizontalAdvance(widest))
+            widest = text;
+    }
+    return widest;
+}
+
+// The go-to fields, the digits of their base and the most digits that the
+// numbers they go to have: 20000000, the largest bound, in decimal and
+// hexadecimal (1312D00), and the ten digits that a binary text read as an
+// int can have.
+const struct
+{
+    const char *name;
+    QLatin1String digits;
+    int count;
+} goToFields[] = {
+    { "txtGoToDecimal", QLatin1String("0123456789"), 8 },
+    { "txtGoToBinary", QLatin1String("01"), 10 },
+    { "txtGoToHexadecimal", QLatin1String("0123456789ABCDEF"), 7 },
+};
+
 // This process's resident memory in KiB, as the system monitor shows it;
 // -1 where the system does not tell.
 qint64 residentKiB()
@@ -171,6 +215,10 @@ private slots:
     void focusChain();
     void wholeTexts_data();
     void wholeTexts();
+    void goToFieldsShowLongestNumber_data();
+    void goToFieldsShowLongestNumber();
+    void sizesFollowDesktop_data();
+    void sizesFollowDesktop();
 
     void initialListing();
     void listing_data();
@@ -209,6 +257,8 @@ private slots:
 private:
     Table *table = nullptr;
 
+    bool reopen();
+
     template <typename T>
     T *child(const QString &name) const
     {
@@ -239,6 +289,16 @@ void tst_Table::cleanup()
 {
     delete table;
     table = nullptr;
+}
+
+// A fresh window in place of the one open, built in the application's font
+// and style as they are now, as a window takes them when it is built.
+bool tst_Table::reopen()
+{
+    delete table;
+    table = new Table;
+    table->show();
+    return QTest::qWaitForWindowExposed(table);
 }
 
 // Each list holds the range from..to, no more, in its notation.
@@ -371,8 +431,6 @@ void tst_Table::properties()
     for (const char *name : { "cmdGoToDecimal", "cmdGoToBinary", "cmdGoToHexadecimal" }) {
         const QPushButton *button = child<QPushButton>(name);
         QVERIFY2(!button->isEnabled(), name);
-        // At least as wide as the form draws it, wider where its text needs.
-        QCOMPARE(button->minimumSize(), QSize(qMax(100, button->sizeHint().width()), 0));
         // Return clicks no button that the user did not choose, so none is
         // a default button, not even once the window is shown.
         QVERIFY2(!button->autoDefault(), name);
@@ -380,15 +438,42 @@ void tst_Table::properties()
     }
     for (const char *name : { "txtGoToDecimal", "txtGoToBinary", "txtGoToHexadecimal" })
         QVERIFY2(field(name)->text().isEmpty(), name);
-    for (const char *name : { "label_3", "label_4", "label_5" }) {
-        const QLabel *label = child<QLabel>(name);
-        QCOMPARE(label->minimumSize(), QSize(qMax(92, label->sizeHint().width()), 0));
-    }
 
-    // The minimum height stays above the maximum: both are set as given.
+    // The form gives its own sizes, the minimum height of the range box
+    // above its maximum; the window raises them after the form is set up,
+    // only where the contents need more.
+    QDialog bare;
+    Ui::Table form;
+    form.setupUi(&bare);
+    for (const char *name : { "label_3", "label_4", "label_5", "cmdGoToDecimal", "cmdGoToBinary",
+                              "cmdGoToHexadecimal" }) {
+        const QWidget *given = bare.findChild<QWidget *>(name);
+        const int formWidth = qobject_cast<const QLabel *>(given) ? 92 : 100;
+        QCOMPARE(given->minimumSize(), QSize(formWidth, 0));
+        // A label's size hint grows with its minimum width, so a label is
+        // checked against its text: where the text fits the form's width,
+        // the form's width stays.
+        const QWidget *widget = child<QWidget>(name);
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            QVERIFY(label->minimumWidth() >= formWidth);
+            if (label->fontMetrics().horizontalAdvance(label->text()) < formWidth)
+                QCOMPARE(label->minimumWidth(), formWidth);
+            QCOMPARE(label->minimumHeight(), 0);
+        } else {
+            QCOMPARE(widget->minimumSize(), QSize(qMax(formWidth, widget->sizeHint().width()), 0));
+        }
+    }
+    QCOMPARE(bare.findChild<QGroupBox *>("groupBox")->minimumSize(), QSize(0, 125));
+    QCOMPARE(bare.findChild<QGroupBox *>("groupBox")->maximumSize(), QSize(QWIDGETSIZE_MAX, 100));
     const QGroupBox *groupBox = child<QGroupBox>("groupBox");
-    QCOMPARE(groupBox->minimumSize(), QSize(0, 125));
-    QCOMPARE(groupBox->maximumSize(), QSize(QWIDGETSIZE_MAX, 100));
+    const int need = groupBox->minimumSizeHint().height();
+    QCOMPARE(groupBox->minimumSize(), QSize(0, need > 125 ? need : 125));
+    QCOMPARE(groupBox->maximumSize(), QSize(QWIDGETSIZE_MAX, need > 125 ? need : 100));
+    // The needs are those of the widgets as they are shown, polished by the
+    // style, already when the table is built: it opens at its size, instead
+    // of growing once shown.
+    const Table unshown;
+    QCOMPARE(unshown.findChild<QGroupBox *>("groupBox")->minimumSize(), groupBox->minimumSize());
 
     for (const char *name : { "label", "label_2" })
         QCOMPARE(child<QLabel>(name)->minimumSize(), QSize(55, 0));
@@ -532,42 +617,85 @@ void tst_Table::wholeTexts_data()
     addFontSizeRows();
 }
 
-// A table built in the desktop's font shows every label and button whole,
-// and grows beyond its first size only as far as its contents need.
+// A table built in the desktop's font shows every text whole, at its first
+// size and made as small as it goes, and grows beyond its first size only as
+// far as its contents need.
 void tst_Table::wholeTexts()
 {
     QFETCH(int, pointSize);
-    QFETCH(bool, keepsFormSize);
 
     // A window takes the application's font when it is built.
-    delete table;
-    table = nullptr;
-    const ApplicationFont font(pointSize);
-    table = new Table;
-    table->show();
-    QVERIFY(QTest::qWaitForWindowExposed(table));
+    const DesktopLook look;
+    look.setPointSize(pointSize);
+    QVERIFY(reopen());
 
-    verifyFirstShown(table, QSize(753, 616), keepsFormSize);
+    verifyFirstShown(table, QSize(753, 616));
     if (QTest::currentTestFailed())
         return;
+    shrinkToMinimum(table);
+    verifyWholeTexts(table);
+}
 
-    // The go-to fields give up room to the labels and buttons, but each
-    // still shows the longest number it goes to: the largest bound in
-    // decimal and hexadecimal, and the ten digits that a binary text can
-    // have. With the cursor at the end, as after typing, a field too narrow
-    // scrolls its first digits out of sight at the left.
-    const std::pair<const char *, const char *> longest[] = {
-        { "txtGoToDecimal", "20000000" }, { "txtGoToBinary", "1111111111" }, { "txtGoToHexadecimal", "1312D00" }
+void tst_Table::goToFieldsShowLongestNumber_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("goTo");
+    const std::pair<const char *, int> sizes[] = {
+        { "platform default", 0 }, { "9 pt", 9 }, { "12 pt", 12 }, { "14 pt", 14 }
     };
-    for (const auto &goTo : longest) {
-        QLineEdit *edit = field(goTo.first);
-        edit->setText(goTo.second);
-        edit->grab(); // lays the text out, scrolled as it is shown
-        QVERIFY2(edit->cursorPositionAt(QPoint(0, edit->height() / 2)) == 0,
-                 qPrintable(QStringLiteral("%1 shows only part of %2 in %3 px")
-                                    .arg(goTo.first, goTo.second)
-                                    .arg(edit->width())));
+    for (const auto &size : sizes) {
+        for (int i = 0; i < int(std::size(goToFields)); ++i)
+            QTest::addRow("%s, %s", size.first, goToFields[i].name) << size.second << i;
     }
+}
+
+// The go-to fields give up room to the labels and buttons, but each still
+// shows the longest number it goes to from its first digit, in its widest
+// digits, even with the window made as small as it goes.
+void tst_Table::goToFieldsShowLongestNumber()
+{
+    QFETCH(int, pointSize);
+    QFETCH(int, goTo);
+
+    const DesktopLook look;
+    look.setPointSize(pointSize);
+    QVERIFY(reopen());
+
+    QLineEdit *edit = field(goToFields[goTo].name);
+    const QString number = widestNumber(edit, goToFields[goTo].digits, goToFields[goTo].count);
+    for (const char *size : { "first size", "smallest size" }) {
+        if (qstrcmp(size, "smallest size") == 0)
+            shrinkToMinimum(table);
+        const int scrolled = scrolledBy(edit, number);
+        QVERIFY2(scrolled == 0, qPrintable(QStringLiteral("at its %1, %2 px wide, shows %3 scrolled by %4 px")
+                                                   .arg(size)
+                                                   .arg(edit->width())
+                                                   .arg(number)
+                                                   .arg(scrolled)));
+    }
+}
+
+void tst_Table::sizesFollowDesktop_data()
+{
+    addDesktopChangeRows();
+}
+
+// The desktop's font or style changes while a table built at 9 pt is open:
+// every text and go-to number reads whole again without reopening the
+// table, and once the change is undone the form's 92 and 100 px are the
+// floor again where the texts fit them, not the widths raised for the
+// change.
+void tst_Table::sizesFollowDesktop()
+{
+    const DesktopLook original;
+    original.setPointSize(9);
+    QVERIFY(reopen());
+    verifyFollowsDesktopChange(table, [this] {
+        for (const auto &goTo : goToFields) {
+            QLineEdit *edit = field(goTo.name);
+            QCOMPARE(scrolledBy(edit, widestNumber(edit, goTo.digits, goTo.count)), 0);
+        }
+    });
 }
 
 void tst_Table::initialListing()

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "contentfit.h"
 #include "conversion.h"
 #include "numbertext.h"
 #include "table.h"
@@ -29,6 +30,13 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+
+    // The row labels' minimum width was drawn for the row font at a plain
+    // text scaling; at a higher one, or in a wider font, each keeps at least
+    // the width of its text and the window grows by what is missing.
+    auto *fit = new ContentFit(this);
+    for (QWidget *label : { ui->label, ui->label_2, ui->label_3 })
+        fit->keepTextWidth(label);
 }
 
 MainWindow::~MainWindow()

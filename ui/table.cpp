@@ -1,6 +1,7 @@
 #include "table.h"
 #include "ui_table.h"
 
+#include "contentfit.h"
 #include "conversion.h"
 #include "numbertext.h"
 
@@ -153,51 +154,6 @@ private:
     bool forwarding = false;
 };
 
-// The width a line edit needs to show count digits, each as wide as the
-// widest of the given digits, without scrolling them. Its size hint is room
-// for 17 "x" and its frame and margins; the digits take the place of the
-// x's, and one more pixel holds the cursor behind them.
-int lineEditWidth(const QLineEdit *edit, QLatin1String digits, int count)
-{
-    const QFontMetrics metrics = edit->fontMetrics();
-    int widest = 0;
-    for (const char digit : digits)
-        widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
-    const int frame = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
-    return frame + count * widest + 1;
-}
-
-// The go-to labels' and buttons' minimum widths were drawn for a narrower
-// font than most desktops use. A minimum width that is set replaces the
-// widget's own, the width of its text, so in a wider font the layout would
-// squeeze them below their text, which then shows cut off. Each keeps at
-// least the width of its text; where the form's width is the larger, nothing
-// changes. Where it is not, the go-to fields give up the room, but only down
-// to what shows the longest number each goes to whole, and the window grows
-// by the rest: the largest bound, 20000000, has 8 decimal and 7 hexadecimal
-// digits, and a binary text is read as an int, which holds 10 digits.
-void keepTextsWhole(Ui::Table *ui)
-{
-    const QList<QWidget *> goToTexts = { ui->label_3, ui->cmdGoToDecimal, ui->label_4, ui->cmdGoToBinary,
-                                         ui->label_5, ui->cmdGoToHexadecimal };
-    for (QWidget *widget : goToTexts)
-        widget->setMinimumWidth(qMax(widget->minimumWidth(), widget->sizeHint().width()));
-
-    const struct {
-        QLineEdit *field;
-        QLatin1String digits;
-        int count;
-    } goToFields[] = {
-        { ui->txtGoToDecimal, QLatin1String("0123456789"), 8 },
-        { ui->txtGoToBinary, QLatin1String("01"), 10 },
-        { ui->txtGoToHexadecimal, QLatin1String("0123456789ABCDEF"), 7 },
-    };
-    for (const auto &goTo : goToFields) {
-        const int width = lineEditWidth(goTo.field, goTo.digits, goTo.count);
-        goTo.field->setMinimumWidth(qMax(goTo.field->minimumSizeHint().width(), width));
-    }
-}
-
 // Fills the empty lists with the numbers from..to, nothing when from is
 // above to. One list at a time, so only one list of texts is held at once.
 void fillLists(Ui::Table *ui, int from, int to)
@@ -237,7 +193,23 @@ Table::Table(QWidget *parent)
 {
     ui->setupUi(this);
 
-    keepTextsWhole(ui);
+    // The go-to labels' and buttons' minimum widths and the range box's
+    // height were drawn for a smaller font and text scaling than many
+    // desktops use: each keeps at least the room its text or contents need,
+    // now and after every change of font, style or dpi. Where a go-to row
+    // then needs more room, its field gives it up, but only down to what
+    // shows the longest number it goes to whole, and the window grows by the
+    // rest: the largest bound, 20000000, has 8 decimal and 7 hexadecimal
+    // digits, and a binary text is read as an int, which holds 10 digits.
+    auto *fit = new ContentFit(this);
+    const QList<QWidget *> goToTexts = { ui->label_3, ui->cmdGoToDecimal, ui->label_4, ui->cmdGoToBinary,
+                                         ui->label_5, ui->cmdGoToHexadecimal };
+    for (QWidget *widget : goToTexts)
+        fit->keepTextWidth(widget);
+    fit->keepNumberWidth(ui->txtGoToDecimal, QLatin1String("0123456789"), 8);
+    fit->keepNumberWidth(ui->txtGoToBinary, QLatin1String("01"), 10);
+    fit->keepNumberWidth(ui->txtGoToHexadecimal, QLatin1String("0123456789ABCDEF"), 7);
+    fit->keepContentsHeight(ui->groupBox);
 
     // Return or Enter in a go-to field goes to its number, whatever the
     // mode; no button is a default button, so the key clicks nothing else.

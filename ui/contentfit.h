@@ -1,0 +1,68 @@
+#ifndef CONTENTFIT_H
+#define CONTENTFIT_H
+
+#include <QLatin1String>
+#include <QObject>
+#include <QSize>
+#include <QVector>
+
+class QLineEdit;
+class QWidget;
+
+// Keeps chosen widgets of a window at least as large as their contents
+// need, with the sizes that the window's form gives them as the floor.
+//
+// A minimum width or height that a form sets replaces the widget's own,
+// which is what its text needs. In a larger font, a wider style or at a
+// higher text scaling (logical dpi), the layout would then squeeze the
+// widget below its text, which shows cut off. Where the form's size is the
+// larger, it stays as the form gives it.
+//
+// The needs are taken from polished widgets, once when a widget is kept and
+// again whenever the window's layout is asked for: a change of font, style or
+// screen that changes a size hint invalidates the layouts, and the toolkit
+// posts the window its layout request after every widget has taken the
+// change, so the size hints read then are the new ones. Each time the floor
+// is the form's own size, as it stood when the widget was kept, never the
+// size raised the time before.
+class ContentFit : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ContentFit(QWidget *window);
+
+    // A one-line label or a button: at least as wide as its text.
+    void keepTextWidth(QWidget *widget);
+    // A line edit: wide enough to show count digits whole, without
+    // scrolling, whichever of the digits they are.
+    void keepNumberWidth(QLineEdit *edit, QLatin1String digits, int count);
+    // A widget whose form height may be too low for its contents: where the
+    // contents need more than the form lets it have, its minimum and maximum
+    // height are both what they need.
+    void keepContentsHeight(QWidget *widget);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Need { TextWidth, NumberWidth, ContentsHeight };
+    struct Kept
+    {
+        QWidget *widget;
+        Need need;
+        QSize formMinimum;
+        QSize formMaximum;
+        QLatin1String digits;
+        int count;
+    };
+
+    void keep(const Kept &item);
+    static bool apply(const Kept &item);
+    void update();
+
+    QWidget *const window;
+    QVector<Kept> kept;
+};
+
+#endif // CONTENTFIT_H
