@@ -223,10 +223,6 @@ void tst_MainWindow::wholeTexts()
     QVERIFY(reopen());
 
     verifyFirstShown(window, QSize(397, 209));
-    if (QTest::currentTestFailed())
-        return;
-    shrinkToMinimum(window);
-    verifyWholeTexts(window);
 }
 
 void tst_MainWindow::sizesFollowDesktop_data()

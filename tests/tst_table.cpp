@@ -630,10 +630,6 @@ void tst_Table::wholeTexts()
     QVERIFY(reopen());
 
     verifyFirstShown(table, QSize(753, 616));
-    if (QTest::currentTestFailed())
-        return;
-    shrinkToMinimum(table);
-    verifyWholeTexts(table);
 }
 
 void tst_Table::goToFieldsShowLongestNumber_data()

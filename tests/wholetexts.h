@@ -143,22 +143,33 @@ inline void verifyWholeTexts(const QWidget *window)
     }
 }
 
-// A window newly shown: every text whole, and the size its form gives it,
-// grown only as far as its contents need, whatever the font and dpi.
-inline void verifyFirstShown(const QWidget *window, const QSize &formSize)
-{
-    verifyWholeTexts(window);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(window->size(), formSize.expandedTo(window->minimumSizeHint()));
-}
-
 // Makes the window as small as the user can drag it.
 inline void shrinkToMinimum(QWidget *window)
 {
     window->resize(window->minimumSize());
     settle();
     QCOMPARE(window->size(), window->minimumSize());
+}
+
+// Every text of the window stays whole when it is made as small as it goes.
+inline void verifyWholeWhenSmallest(QWidget *window)
+{
+    shrinkToMinimum(window);
+    if (QTest::currentTestFailed())
+        return;
+    verifyWholeTexts(window);
+}
+
+// A window newly shown: every text whole, and the size its form gives it,
+// grown only as far as its contents need, whatever the font and dpi; every
+// text still whole when it is made as small as it goes.
+inline void verifyFirstShown(QWidget *window, const QSize &formSize)
+{
+    verifyWholeTexts(window);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(window->size(), formSize.expandedTo(window->minimumSizeHint()));
+    verifyWholeWhenSmallest(window);
 }
 
 // The minimum and maximum size of every named widget of the window, a line
@@ -213,8 +224,7 @@ inline void verifyFollowsDesktopChange(QWidget *window, const Check &check)
     verifyWholeTexts(window);
     if (QTest::currentTestFailed())
         return;
-    shrinkToMinimum(window);
-    verifyWholeTexts(window);
+    verifyWholeWhenSmallest(window);
     if (QTest::currentTestFailed())
         return;
     check();

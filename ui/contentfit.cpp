@@ -50,6 +50,9 @@ ContentFit::ContentFit(QWidget *window)
     : QObject(window)
     , window(window)
 {
+    // The needs are read from the widgets as they will be shown: polishing
+    // is where a style gives a widget its own fonts and attributes.
+    window->ensurePolished();
     window->installEventFilter(this);
 }
 
@@ -71,9 +74,6 @@ void ContentFit::keepContentsHeight(QWidget *widget)
 void ContentFit::keep(const Kept &item)
 {
     kept.append(item);
-    // The needs are read from the widgets as they will be shown: polishing
-    // is where a style gives a widget its own fonts and attributes.
-    window->ensurePolished();
     apply(item);
 }
 
