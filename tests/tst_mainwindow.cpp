@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "desktopscaling.h"
+
 #include "typing.h"
 #include "wholetexts.h"
 
@@ -16,9 +18,24 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+namespace {
+
+// The fields that keep room for their longest number: 2147483647 and
+// 7FFFFFFF. The binary field's 31 digits scroll.
+const NumberField numberFields[] = {
+    { "txtDec", QLatin1String("0123456789"), 10 },
+    { "txtHex", QLatin1String("0123456789ABCDEF"), 8 },
+};
+
+} // namespace
+
 class tst_MainWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object is made, as the program does.
+    static void initMain() { enableDesktopScaling(); }
 
 private slots:
     void init();
@@ -32,6 +49,9 @@ private slots:
     void wholeTexts();
     void sizesFollowDesktop_data();
     void sizesFollowDesktop();
+    void numberFieldsShowLongestNumber_data();
+    void numberFieldsShowLongestNumber();
+    void followsDesktopScaling();
 
     void typing_data();
     void typing();
@@ -215,11 +235,10 @@ void tst_MainWindow::wholeTexts_data()
 // first size only as far as its contents need.
 void tst_MainWindow::wholeTexts()
 {
-    QFETCH(int, pointSize);
-
-    // A window takes the application's font when it is built.
+    // A window takes the application's font and style sheet when it is
+    // built.
     const DesktopLook look;
-    look.setPointSize(pointSize);
+    look.setRowLook();
     QVERIFY(reopen());
 
     verifyFirstShown(window, QSize(397, 209));
@@ -239,7 +258,46 @@ void tst_MainWindow::sizesFollowDesktop()
     const DesktopLook original;
     original.setPointSize(9);
     QVERIFY(reopen());
-    verifyFollowsDesktopChange(window, [] {});
+    verifyFollowsDesktopChange(window, [this] {
+        for (const NumberField &number : numberFields)
+            verifyShowsLongestNumber(window, number, "size after the change");
+    });
+}
+
+void tst_MainWindow::numberFieldsShowLongestNumber_data()
+{
+    addNumberFieldRows(numberFields);
+}
+
+// The labels and buttons beside them keep the width of their texts, but the
+// decimal and hexadecimal fields still show their longest number from the
+// first digit, in their widest digits, even with the window made as small
+// as it goes.
+void tst_MainWindow::numberFieldsShowLongestNumber()
+{
+    QFETCH(int, pointSize);
+    QFETCH(int, field);
+
+    const DesktopLook look;
+    look.setPointSize(pointSize);
+    QVERIFY(reopen());
+
+    verifyShowsLongestNumber(window, numberFields[field], "first size");
+    shrinkToMinimum(window);
+    verifyShowsLongestNumber(window, numberFields[field], "smallest size");
+}
+
+// With the desktop's scaling on, the window is laid out as at 100 % and
+// drawn larger: its device pixel ratio is the desktop's dpi over 96, and it
+// opens at the size it has at 96 dpi.
+void tst_MainWindow::followsDesktopScaling()
+{
+    const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
+    if (dpi == 0)
+        QSKIP("QT_FONT_DPI sets the desktop's dpi");
+    QCOMPARE(window->devicePixelRatioF(), dpi / 96.0);
+    QCOMPARE(window->logicalDpiY(), 96);
+    QCOMPARE(window->size(), firstSize(window, QSize(397, 209)));
 }
 
 void tst_MainWindow::typing_data()

@@ -1,3 +1,4 @@
+#include "desktopscaling.h"
 #include "mainwindow.h"
 #include "table.h"
 
@@ -11,6 +12,10 @@
 class tst_ShowTable : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object is made, as the program does.
+    static void initMain() { enableDesktopScaling(); }
 
 private slots:
     void init();

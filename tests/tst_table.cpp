@@ -1,6 +1,8 @@
 #include "table.h"
 #include "ui_table.h"
 
+#include "desktopscaling.h"
+
 #include "typing.h"
 #include "wholetexts.h"
 
@@ -131,44 +133,11 @@ private:
 
 const QChar yDiaeresis(0x00ff);
 
-// How far the field scrolls the text to the left of where its line begins,
-// in pixels, as it paints it with the cursor at the end, as after typing; 0
-// shows the text from its first digit. The cursor rectangle moves with the
-// text, and an empty field's cursor marks where the line begins.
-int scrolledBy(QLineEdit *edit, const QString &text)
-{
-    const auto cursorX = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
-    edit->clear();
-    edit->grab(); // a line edit scrolls its text when it paints
-    const int lineStart = cursorX();
-    edit->setText(text);
-    edit->grab();
-    return lineStart + edit->fontMetrics().horizontalAdvance(text) - cursorX();
-}
-
-// The widest text of count digits, each of the given ones: count copies of
-// the digit that takes the most room so.
-QString widestNumber(const QLineEdit *edit, QLatin1String digits, int count)
-{
-    QString widest;
-    for (const char digit : digits) {
-        const QString text(count, QLatin1Char(digit));
-        if (edit->fontMetrics().horizontalAdvance(text) > edit->fontMetrics().horizontalAdvance(widest))
-            widest = text;
-    }
-    return widest;
-}
-
-// The go-to fields, the digits of their base and the most digits that the
-// numbers they go to have: 20000000, the largest bound, in decimal and
-// hexadecimal (1312D00), and the ten digits that a binary text read as an
-// int can have.
-const struct
-{
-    const char *name;
-    QLatin1String digits;
-    int count;
-} goToFields[] = {
+// The go-to fields and the most digits that the numbers they go to have:
+// 20000000, the largest bound, in decimal and hexadecimal (1312D00). A
+// binary text of ten digits shows whole, as many as an int has decimal
+// digits; a longer one scrolls.
+const NumberField goToFields[] = {
     { "txtGoToDecimal", QLatin1String("0123456789"), 8 },
     { "txtGoToBinary", QLatin1String("01"), 10 },
     { "txtGoToHexadecimal", QLatin1String("0123456789ABCDEF"), 7 },
@@ -202,6 +171,10 @@ class tst_Table : public QObject
 {
     Q_OBJECT
 
+public:
+    // Before the application object is made, as the program does.
+    static void initMain() { enableDesktopScaling(); }
+
 private slots:
     void init();
     void cleanup();
@@ -219,6 +192,7 @@ private slots:
     void goToFieldsShowLongestNumber();
     void sizesFollowDesktop_data();
     void sizesFollowDesktop();
+    void followsDesktopScaling();
 
     void initialListing();
     void listing_data();
@@ -465,10 +439,13 @@ void tst_Table::properties()
     }
     QCOMPARE(bare.findChild<QGroupBox *>("groupBox")->minimumSize(), QSize(0, 125));
     QCOMPARE(bare.findChild<QGroupBox *>("groupBox")->maximumSize(), QSize(QWIDGETSIZE_MAX, 100));
+    // The box's height is fixed at the larger of the form's and what its
+    // contents need: a maximum below the minimum would have the layout plan
+    // less room than the box takes, and lay the list headings over it.
     const QGroupBox *groupBox = child<QGroupBox>("groupBox");
-    const int need = groupBox->minimumSizeHint().height();
-    QCOMPARE(groupBox->minimumSize(), QSize(0, need > 125 ? need : 125));
-    QCOMPARE(groupBox->maximumSize(), QSize(QWIDGETSIZE_MAX, need > 125 ? need : 100));
+    const int need = qMax(125, groupBox->minimumSizeHint().height());
+    QCOMPARE(groupBox->minimumSize(), QSize(0, need));
+    QCOMPARE(groupBox->maximumSize(), QSize(QWIDGETSIZE_MAX, need));
     // The needs are those of the widgets as they are shown, polished by the
     // style, already when the table is built: it opens at its size, instead
     // of growing once shown.
@@ -490,8 +467,16 @@ void tst_Table::properties()
     }
 
     for (const char *name : { "lblDec", "lblBin", "lblHex" }) {
+        const QSize formMinimum(qstrcmp(name, "lblBin") == 0 ? 175 : 115, 20);
+        const QLabel *given = bare.findChild<QLabel *>(name);
+        QCOMPARE(given->minimumSize(), formMinimum);
+        QVERIFY(given->wordWrap());
+        // Each heading is one word: the window keeps room for its line,
+        // where the form's minimum is smaller, and lays it out by that line
+        // rather than by height for width.
         const QLabel *label = child<QLabel>(name);
-        QCOMPARE(label->minimumSize(), QSize(qstrcmp(name, "lblBin") == 0 ? 175 : 115, 20));
+        QCOMPARE(label->minimumSize(), formMinimum.expandedTo(labelNeed(label)));
+        QVERIFY(!label->sizePolicy().hasHeightForWidth());
         QCOMPARE(label->font().pointSize(), 12);
         QCOMPARE(label->font().weight(), int(QFont::Bold));
         QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
@@ -622,11 +607,10 @@ void tst_Table::wholeTexts_data()
 // far as its contents need.
 void tst_Table::wholeTexts()
 {
-    QFETCH(int, pointSize);
-
-    // A window takes the application's font when it is built.
+    // A window takes the application's font and style sheet when it is
+    // built.
     const DesktopLook look;
-    look.setPointSize(pointSize);
+    look.setRowLook();
     QVERIFY(reopen());
 
     verifyFirstShown(table, QSize(753, 616));
@@ -634,15 +618,7 @@ void tst_Table::wholeTexts()
 
 void tst_Table::goToFieldsShowLongestNumber_data()
 {
-    QTest::addColumn<int>("pointSize");
-    QTest::addColumn<int>("goTo");
-    const std::pair<const char *, int> sizes[] = {
-        { "platform default", 0 }, { "9 pt", 9 }, { "12 pt", 12 }, { "14 pt", 14 }
-    };
-    for (const auto &size : sizes) {
-        for (int i = 0; i < int(std::size(goToFields)); ++i)
-            QTest::addRow("%s, %s", size.first, goToFields[i].name) << size.second << i;
-    }
+    addNumberFieldRows(goToFields);
 }
 
 // The go-to fields give up room to the labels and buttons, but each still
@@ -651,24 +627,15 @@ void tst_Table::goToFieldsShowLongestNumber_data()
 void tst_Table::goToFieldsShowLongestNumber()
 {
     QFETCH(int, pointSize);
-    QFETCH(int, goTo);
+    QFETCH(int, field);
 
     const DesktopLook look;
     look.setPointSize(pointSize);
     QVERIFY(reopen());
 
-    QLineEdit *edit = field(goToFields[goTo].name);
-    const QString number = widestNumber(edit, goToFields[goTo].digits, goToFields[goTo].count);
-    for (const char *size : { "first size", "smallest size" }) {
-        if (qstrcmp(size, "smallest size") == 0)
-            shrinkToMinimum(table);
-        const int scrolled = scrolledBy(edit, number);
-        QVERIFY2(scrolled == 0, qPrintable(QStringLiteral("at its %1, %2 px wide, shows %3 scrolled by %4 px")
-                                                   .arg(size)
-                                                   .arg(edit->width())
-                                                   .arg(number)
-                                                   .arg(scrolled)));
-    }
+    verifyShowsLongestNumber(table, goToFields[field], "first size");
+    shrinkToMinimum(table);
+    verifyShowsLongestNumber(table, goToFields[field], "smallest size");
 }
 
 void tst_Table::sizesFollowDesktop_data()
@@ -687,11 +654,22 @@ void tst_Table::sizesFollowDesktop()
     original.setPointSize(9);
     QVERIFY(reopen());
     verifyFollowsDesktopChange(table, [this] {
-        for (const auto &goTo : goToFields) {
-            QLineEdit *edit = field(goTo.name);
-            QCOMPARE(scrolledBy(edit, widestNumber(edit, goTo.digits, goTo.count)), 0);
-        }
+        for (const NumberField &goTo : goToFields)
+            verifyShowsLongestNumber(table, goTo, "size after the change");
     });
+}
+
+// With the desktop's scaling on, the table is laid out as at 100 % and
+// drawn larger: its device pixel ratio is the desktop's dpi over 96, and it
+// opens at the size it has at 96 dpi.
+void tst_Table::followsDesktopScaling()
+{
+    const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
+    if (dpi == 0)
+        QSKIP("QT_FONT_DPI sets the desktop's dpi");
+    QCOMPARE(table->devicePixelRatioF(), dpi / 96.0);
+    QCOMPARE(table->logicalDpiY(), 96);
+    QCOMPARE(table->size(), firstSize(table, QSize(753, 616)));
 }
 
 void tst_Table::initialListing()

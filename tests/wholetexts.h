@@ -8,23 +8,30 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <utility>
 
-// The font sizes a desktop may hand the program: 0 keeps the platform's own
-// (12 pt offscreen, 9 pt under a plain X server), 9 pt is what the toolkit
-// picks under X on a plain Debian desktop, 12 and 14 pt are larger desktop
-// defaults. Each runs at the logical dpi the test program was started with
-// (QT_FONT_DPI), which scales every point size, the windows' own fonts too.
+// The looks a desktop may hand the program: 0 keeps the platform's own
+// point size (12 pt offscreen, 9 pt under a plain X server), 9 pt is what
+// the toolkit picks under X on a plain Debian desktop, 12 and 14 pt are
+// larger desktop defaults. A style sheet that gives labels a border and
+// padding gives them a frame, and with it the indent a framed label puts
+// before its text. Each runs at the logical dpi the test program was
+// started with (QT_FONT_DPI), which scales every point size, the windows'
+// own fonts too.
 inline void addFontSizeRows()
 {
     QTest::addColumn<int>("pointSize");
-    QTest::newRow("the platform's default font") << 0;
-    QTest::newRow("9 pt, the X default") << 9;
-    QTest::newRow("12 pt") << 12;
-    QTest::newRow("14 pt") << 14;
+    QTest::addColumn<QString>("styleSheet");
+    QTest::newRow("the platform's default font") << 0 << QString();
+    QTest::newRow("9 pt, the X default") << 9 << QString();
+    QTest::newRow("12 pt") << 12 << QString();
+    QTest::newRow("14 pt") << 14 << QString();
+    QTest::newRow("labels framed by a style sheet")
+            << 0 << QStringLiteral("QLabel { border: 1px solid gray; padding: 1px 3px; }");
 }
 
 // The desktop's font and style as they were when it was made, brought back
@@ -36,6 +43,7 @@ public:
     DesktopLook()
         : font(QApplication::font())
         , style(QApplication::style()->objectName())
+        , styleSheet(qApp->styleSheet())
     {
     }
 
@@ -66,8 +74,20 @@ public:
 
     static void setStyle(const QString &name) { QApplication::setStyle(QStyleFactory::create(name)); }
 
+    // The point size and style sheet of a row of addFontSizeRows().
+    void setRowLook() const
+    {
+        QFETCH(int, pointSize);
+        QFETCH(QString, styleSheet);
+        setPointSize(pointSize);
+        qApp->setStyleSheet(styleSheet);
+    }
+
     void restore() const
     {
+        // A style sheet wraps the style: it goes first.
+        if (qApp->styleSheet() != styleSheet)
+            qApp->setStyleSheet(styleSheet);
         if (QApplication::style()->objectName() != style)
             setStyle(style);
         if (!(QApplication::font() == font))
@@ -77,6 +97,7 @@ public:
 private:
     const QFont font;
     const QString style;
+    const QString styleSheet;
 };
 
 // Lets the toolkit deliver what a change of font, style or size posted. A
@@ -89,26 +110,74 @@ inline void settle()
         QCoreApplication::processEvents();
 }
 
+// What a label needs for its text, as QLabel itself measures it: the size
+// hint of a label alike in text, font, frame, margin, indent and alignment,
+// in the same parent so that the same style sheets reach it, but without
+// the minimum size that the window may have raised, which a label's size
+// hint never goes below. A label that wraps its words needs the width of
+// its longest word, its minimum size hint.
+inline QSize labelNeed(const QLabel *label)
+{
+    QLabel alike(label->text(), label->parentWidget());
+    alike.setObjectName(label->objectName());
+    alike.setFont(label->font());
+    alike.setFrameStyle(label->frameStyle());
+    alike.setLineWidth(label->lineWidth());
+    alike.setMidLineWidth(label->midLineWidth());
+    alike.setMargin(label->margin());
+    alike.setIndent(label->indent());
+    alike.setAlignment(label->alignment());
+    alike.setWordWrap(label->wordWrap());
+    return label->wordWrap() ? alike.minimumSizeHint() : alike.sizeHint();
+}
+
+// Where two visible widgets of the window overlap, neither holding the
+// other: the one drawn later covers the other. Empty where none do.
+inline QStringList overlaps(const QWidget *window)
+{
+    QList<const QWidget *> widgets;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isWindow() && widget->isVisibleTo(window))
+            widgets.append(widget);
+    }
+    QStringList found;
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QWidget *a = widgets.at(i);
+        const QRect ra(a->mapTo(window, QPoint(0, 0)), a->size());
+        for (int j = i + 1; j < widgets.size(); ++j) {
+            const QWidget *b = widgets.at(j);
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            const QRect common = ra.intersected(QRect(b->mapTo(window, QPoint(0, 0)), b->size()));
+            if (!common.isEmpty()) {
+                found.append(QStringLiteral("%1 and %2 overlap by %3 x %4 px")
+                                     .arg(a->objectName(), b->objectName())
+                                     .arg(common.width())
+                                     .arg(common.height()));
+            }
+        }
+    }
+    return found;
+}
+
 // Every visible label has room for its whole text (a label that wraps its
 // words, for its longest word and all its lines), every visible button for
 // its text and icon (its size hint), and every visible line edit and spin
 // box is at least its minimum size, below which its digits touch the frame
-// or are cut.
+// or are cut. No widget lies over another.
 inline void verifyWholeTexts(const QWidget *window)
 {
     for (const QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->isVisibleTo(window))
             continue;
-        int text = 0;
-        const QStringList words =
-                label->wordWrap() ? label->text().split(QLatin1Char(' ')) : QStringList(label->text());
-        for (const QString &word : words)
-            text = qMax(text, label->fontMetrics().horizontalAdvance(word));
-        QVERIFY2(label->contentsRect().width() >= text,
-                 qPrintable(QStringLiteral("%1 \"%2\" is %3 px wide for a text of %4 px")
+        const QSize need = labelNeed(label);
+        QVERIFY2(label->width() >= need.width() && label->height() >= need.height(),
+                 qPrintable(QStringLiteral("%1 \"%2\" is %3 x %4 px for a text of %5 x %6 px")
                                     .arg(label->objectName(), label->text())
-                                    .arg(label->contentsRect().width())
-                                    .arg(text)));
+                                    .arg(label->width())
+                                    .arg(label->height())
+                                    .arg(need.width())
+                                    .arg(need.height())));
         if (label->wordWrap())
             QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                      qPrintable(QStringLiteral("%1 \"%2\" is %3 px high for lines of %4 px")
@@ -141,6 +210,78 @@ inline void verifyWholeTexts(const QWidget *window)
                                     .arg(least.width())
                                     .arg(least.height())));
     }
+    const QStringList overlapping = overlaps(window);
+    QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1String("; "))));
+}
+
+// A field of a window and the longest number it shows whole: count of the
+// digits of its base.
+struct NumberField
+{
+    const char *name;
+    QLatin1String digits;
+    int count;
+};
+
+// The widest text of count digits, each of the given ones: count copies of
+// the digit that takes the most room so.
+inline QString widestNumber(const QLineEdit *edit, QLatin1String digits, int count)
+{
+    QString widest;
+    for (const char digit : digits) {
+        const QString text(count, QLatin1Char(digit));
+        if (edit->fontMetrics().horizontalAdvance(text) > edit->fontMetrics().horizontalAdvance(widest))
+            widest = text;
+    }
+    return widest;
+}
+
+// How far the field scrolls the text to the left of where its line begins,
+// in pixels, as it paints it with the cursor at the end, as after typing; 0
+// shows the text from its first digit. The cursor rectangle moves with the
+// text, and an empty field's cursor marks where the line begins. The field
+// is left empty.
+inline int scrolledBy(QLineEdit *edit, const QString &text)
+{
+    const auto cursorX = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
+    edit->clear();
+    edit->grab(); // a line edit scrolls its text when it paints
+    const int lineStart = cursorX();
+    edit->setText(text);
+    edit->grab();
+    const int scrolled = lineStart + edit->fontMetrics().horizontalAdvance(text) - cursorX();
+    edit->clear();
+    return scrolled;
+}
+
+// The field shows its longest number in its widest digits from the first
+// digit, without scrolling.
+inline void verifyShowsLongestNumber(QWidget *window, const NumberField &field, const char *when)
+{
+    auto *edit = window->findChild<QLineEdit *>(field.name);
+    QVERIFY2(edit, field.name);
+    const QString number = widestNumber(edit, field.digits, field.count);
+    const int scrolled = scrolledBy(edit, number);
+    QVERIFY2(scrolled == 0, qPrintable(QStringLiteral("%1 at the window's %2, %3 px wide, shows %4 scrolled by %5 px")
+                                               .arg(field.name, when)
+                                               .arg(edit->width())
+                                               .arg(number)
+                                               .arg(scrolled)));
+}
+
+// Font sizes times the fields: small fonts are where a floor of digits
+// decides the window's minimum width rather than the texts beside it.
+template <size_t N>
+inline void addNumberFieldRows(const NumberField (&fields)[N])
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("field");
+    const std::pair<const char *, int> sizes[] = { { "platform default", 0 }, { "7 pt", 7 }, { "8 pt", 8 },
+                                                   { "9 pt", 9 }, { "12 pt", 12 }, { "14 pt", 14 } };
+    for (const auto &size : sizes) {
+        for (size_t i = 0; i < N; ++i)
+            QTest::addRow("%s, %s", size.first, fields[i].name) << size.second << int(i);
+    }
 }
 
 // Makes the window as small as the user can drag it.
@@ -160,15 +301,25 @@ inline void verifyWholeWhenSmallest(QWidget *window)
     verifyWholeTexts(window);
 }
 
-// A window newly shown: every text whole, and the size its form gives it,
-// grown only as far as its contents need, whatever the font and dpi; every
-// text still whole when it is made as small as it goes.
+// The size a shown window opens at: the size its form gives it, grown only
+// as far as its contents need, and no larger than its screen leaves room
+// for, frame and all, unless its minimum size is larger still.
+inline QSize firstSize(const QWidget *window, const QSize &formSize)
+{
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize room = window->screen()->availableGeometry().size() - frame;
+    return formSize.expandedTo(window->minimumSizeHint()).boundedTo(room).expandedTo(window->minimumSize());
+}
+
+// A window newly shown: every text whole, and the size it opens at,
+// whatever the font and dpi; every text still whole when it is made as small
+// as it goes.
 inline void verifyFirstShown(QWidget *window, const QSize &formSize)
 {
     verifyWholeTexts(window);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(window->size(), formSize.expandedTo(window->minimumSizeHint()));
+    QCOMPARE(window->size(), firstSize(window, formSize));
     verifyWholeWhenSmallest(window);
 }
 

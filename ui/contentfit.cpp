@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
+#include <QSizePolicy>
 #include <QString>
 #include <QWidget>
 
@@ -11,21 +13,40 @@
 
 namespace {
 
-// The width that a widget's text needs. A button's size hint tells it. A
-// label's size hint is never less than the label's minimum size, so once
-// that is raised it no longer tells what the text needs; a label's text is
-// measured here as the label lays out a line of plain text, in its font and
-// within its margins.
+// The room that a label's text needs, as the label itself measures it. A
+// label's size hint is never less than its minimum size, so once that is
+// raised it no longer tells what the text needs. A label alike in all that
+// enters its measure, but without a minimum size, tells it instead: the
+// same text, font, frame, margin, indent and alignment (with a frame and no
+// indent set, a label indents its text by half an "x" and asks for a whole
+// one more), made in the same parent so that the same style sheets reach
+// it. It stays hidden and is gone again before anything is laid out or
+// painted. A label that wraps its words needs its longest word, on a line.
+QSize textSize(const QLabel *label)
+{
+    QLabel alike(label->parentWidget());
+    alike.setObjectName(label->objectName());
+    alike.setFont(label->font());
+    alike.setFrameStyle(label->frameStyle());
+    alike.setLineWidth(label->lineWidth());
+    alike.setMidLineWidth(label->midLineWidth());
+    alike.setMargin(label->margin());
+    alike.setIndent(label->indent());
+    alike.setAlignment(label->alignment());
+    alike.setWordWrap(label->wordWrap());
+    alike.setTextFormat(label->textFormat());
+    alike.setText(label->text());
+    alike.ensurePolished();
+    alike.setContentsMargins(label->contentsMargins());
+    return label->wordWrap() ? alike.minimumSizeHint() : alike.sizeHint();
+}
+
+// The width that a widget's text needs. A button's size hint tells it.
 int textWidth(const QWidget *widget)
 {
-    const auto *label = qobject_cast<const QLabel *>(widget);
-    if (!label)
-        return widget->sizeHint().width();
-    const int flags = label->alignment() & ~(Qt::AlignHCenter | Qt::AlignVCenter);
-    const int text =
-            label->fontMetrics().boundingRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, flags, label->text()).width();
-    const QMargins margins = label->contentsMargins();
-    return text + 2 * label->margin() + margins.left() + margins.right();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return textSize(label).width();
+    return widget->sizeHint().width();
 }
 
 // The width a line edit needs to show count digits whole, without
@@ -71,6 +92,11 @@ void ContentFit::keepContentsHeight(QWidget *widget)
     keep({ widget, Need::ContentsHeight, widget->minimumSize(), widget->maximumSize(), QLatin1String(), 0 });
 }
 
+void ContentFit::keepOneLine(QLabel *label)
+{
+    keep({ label, Need::OneLine, label->minimumSize(), label->maximumSize(), QLatin1String(), 0 });
+}
+
 void ContentFit::keep(const Kept &item)
 {
     kept.append(item);
@@ -81,6 +107,12 @@ bool ContentFit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window && event->type() == QEvent::LayoutRequest)
         update();
+    // Before the window's own show handling, which places a dialog in the
+    // middle of its screen by the size it has then.
+    if (watched == window && event->type() == QEvent::Show && !shown) {
+        shown = true;
+        fitToScreen();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -102,12 +134,29 @@ bool ContentFit::apply(const Kept &item)
                            numberWidth(static_cast<const QLineEdit *>(widget), item.digits, item.count) }));
         break;
     case Need::ContentsHeight: {
-        // A form may set a minimum height above its maximum; the minimum
-        // then holds, so the form gives the larger of the two.
-        const int need = widget->minimumSizeHint().height();
-        const bool fits = need <= qMax(item.formMinimum.height(), item.formMaximum.height());
-        widget->setMinimumHeight(fits ? item.formMinimum.height() : need);
-        widget->setMaximumHeight(fits ? item.formMaximum.height() : need);
+        // A form may set a minimum height above its maximum. The widget then
+        // takes its minimum, but a layout plans no more than the maximum for
+        // it and lays the next widget over the rest; so the maximum is
+        // raised to the minimum.
+        const int least = qMax(item.formMinimum.height(), widget->minimumSizeHint().height());
+        widget->setMinimumHeight(least);
+        widget->setMaximumHeight(qMax(item.formMaximum.height(), least));
+        break;
+    }
+    case Need::OneLine: {
+        // A label sets height for width whenever its text or font changes,
+        // so it is taken away again each time.
+        QSizePolicy policy = widget->sizePolicy();
+        const bool heightForWidth = policy.hasHeightForWidth();
+        if (heightForWidth) {
+            policy.setHeightForWidth(false);
+            widget->setSizePolicy(policy);
+        }
+        const QSize line = textSize(static_cast<const QLabel *>(widget));
+        widget->setMinimumSize(qMax(item.formMinimum.width(), line.width()),
+                               qMax(item.formMinimum.height(), line.height()));
+        if (heightForWidth)
+            return true;
         break;
     }
     }
@@ -133,4 +182,18 @@ void ContentFit::update()
                 break;
         }
     }
+}
+
+void ContentFit::fitToScreen()
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    // The frame that the window system puts around the window is known only
+    // once the window has been on the screen; until then it counts as none.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (size != window->size())
+        window->resize(size);
 }

@@ -33,10 +33,16 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The row labels' minimum width was drawn for the row font at a plain
     // text scaling; at a higher one, or in a wider font, each keeps at least
-    // the width of its text and the window grows by what is missing.
+    // the width of its text and the window grows by what is missing. The
+    // decimal and hexadecimal fields keep room for their longest number,
+    // 2147483647 and 7FFFFFFF, even with the window made as small as it
+    // goes. The binary field keeps the form's width and scrolls: room for
+    // 31 digits would widen the window at any scaling.
     auto *fit = new ContentFit(this);
     for (QWidget *label : { ui->label, ui->label_2, ui->label_3 })
         fit->keepTextWidth(label);
+    fit->keepNumberWidth(ui->txtDec, QLatin1String("0123456789"), 10);
+    fit->keepNumberWidth(ui->txtHex, QLatin1String("0123456789ABCDEF"), 8);
 }
 
 MainWindow::~MainWindow()

@@ -210,6 +210,9 @@ Table::Table(QWidget *parent)
     fit->keepNumberWidth(ui->txtGoToBinary, QLatin1String("01"), 10);
     fit->keepNumberWidth(ui->txtGoToHexadecimal, QLatin1String("0123456789ABCDEF"), 7);
     fit->keepContentsHeight(ui->groupBox);
+    // The list headings wrap their words, but each is one word.
+    for (QLabel *heading : { ui->lblDec, ui->lblBin, ui->lblHex })
+        fit->keepOneLine(heading);
 
     // Return or Enter in a go-to field goes to its number, whatever the
     // mode; no button is a default button, so the key clicks nothing else.
