@@ -18,6 +18,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <limits>
+#include <set>
+
 namespace {
 
 // The fields that keep room for their longest number: 2147483647 and
@@ -57,6 +60,8 @@ private slots:
     void typing();
     void pasting_data();
     void pasting();
+    void binaryTypesBack_data();
+    void binaryTypesBack();
     void deletingLastDigitEmptiesOthers();
     void cursorEndsAtEnd();
 
@@ -326,8 +331,25 @@ void tst_MainWindow::typing_data()
 
     QTest::newRow("binary 2 vanishes") << "txtBin" << "1021" << "5" << "101" << "5";
     QTest::newRow("ten ones") << "txtBin" << "1111111111" << "1023" << "1111111111" << "3FF";
-    QTest::newRow("eleven digits do not convert") << "txtBin" << "10000000000" << "" << "10000000000" << "";
+    // The digits are read as binary, so every number value's binary text
+    // converts, not only the ten digits an int holds in decimal.
+    QTest::newRow("10000000000 is 1024") << "txtBin" << "10000000000" << "1024" << "10000000000" << "400";
+    QTest::newRow("twelve ones are 4095") << "txtBin" << QString(12, '1') << "4095" << QString(12, '1') << "FFF";
+    QTest::newRow("524288, past a binary value's nineteen digits")
+        << "txtBin" << "10000000000000000000" << "524288" << "10000000000000000000" << "80000";
+    QTest::newRow("20000000") << "txtBin" << "1001100010010110100000000" << "20000000"
+                              << "1001100010010110100000000" << "1312D00";
+    QTest::newRow("31 ones are the largest int") << "txtBin" << QString(31, '1') << "2147483647" << QString(31, '1')
+                                                 << "7FFFFFFF";
+    QTest::newRow("32 ones do not convert") << "txtBin" << QString(32, '1') << "" << QString(32, '1') << "";
     QTest::newRow("leading zeros do not count") << "txtBin" << "00000000001" << "1" << "00000000001" << "1";
+    QTest::newRow("forty leading zeros before a 1")
+        << "txtBin" << QString(40, '0') + "1" << "1" << QString(40, '0') + "1" << "1";
+    QTest::newRow("euro after a digit stays, others empty")
+        << "txtBin" << QString("1") + euroSign << "" << QString("1") + euroSign << "";
+    QTest::newRow("ideographic spaces at either end stay, digits convert")
+        << "txtBin" << QString(ideographicSpace) + "101" + ideographicSpace << "5"
+        << QString(ideographicSpace) + "101" + ideographicSpace << "5";
     QTest::newRow("negative binary empties the others, not 5")
         << "txtBin" << QString(minusSign) + "101" << "" << QString(minusSign) + "101" << "";
 
@@ -388,6 +410,48 @@ void tst_MainWindow::pasting()
     field(fieldName.toLatin1())->paste();
     QCOMPARE(field("txtDec")->text(), dec);
     QCOMPARE(field("txtBin")->text(), bin);
+    QCOMPARE(field("txtHex")->text(), hex);
+}
+
+void tst_MainWindow::binaryTypesBack_data()
+{
+    QTest::addColumn<int>("value");
+
+    // Every power of two and its neighbours, where the count of binary
+    // digits changes, and values drawn with a fixed seed in between.
+    std::set<int> values = { 0, std::numeric_limits<int>::max() };
+    for (int bit = 0; bit < 31; ++bit) {
+        const int power = 1 << bit;
+        values.insert({ power - 1, power, power + 1 });
+    }
+    QRandomGenerator random(20);
+    for (int i = 0; i < 40; ++i)
+        values.insert(random.bounded(std::numeric_limits<int>::max()));
+
+    for (const int value : values)
+        QTest::addRow("%d", value) << value;
+}
+
+// Whatever "Binary:" shows for a number, typed back into it, is that number
+// again, with the same hexadecimal.
+void tst_MainWindow::binaryTypesBack()
+{
+    QFETCH(int, value);
+
+    type(field("txtDec"), QString::number(value));
+    const QString bin = field("txtBin")->text();
+    const QString hex = field("txtHex")->text();
+    QVERIFY(!bin.isEmpty() && !hex.isEmpty());
+
+    // Emptied first, so that only the binary field's own conversion can
+    // fill them again.
+    field("txtDec")->clear();
+    field("txtHex")->clear();
+    field("txtBin")->selectAll();
+    type(field("txtBin"), bin);
+
+    QCOMPARE(field("txtBin")->text(), bin);
+    QCOMPARE(field("txtDec")->text(), QString::number(value));
     QCOMPARE(field("txtHex")->text(), hex);
 }
 

@@ -19,6 +19,8 @@ private slots:
     void fitsNumberValue();
     void binaryText_data();
     void binaryText();
+    void numberFromBinary_data();
+    void numberFromBinary();
 };
 
 void tst_NumberText::filtered_data()
@@ -101,6 +103,47 @@ void tst_NumberText::binaryText()
     QFETCH(QString, text);
     const Conversion conversion;
     QCOMPARE(NumberText::binaryText(conversion, value), text);
+}
+
+void tst_NumberText::numberFromBinary_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<int>("value");
+    QTest::newRow("1101") << "1101" << true << 13;
+    QTest::newRow("0") << "0" << true << 0;
+    // Read as binary digits, not as the decimal digits of a binary value,
+    // which an int holds only up to ten of.
+    QTest::newRow("10000000000 is 1024") << "10000000000" << true << 1024;
+    QTest::newRow("20000000") << "1001100010010110100000000" << true << 20000000;
+    QTest::newRow("31 ones, the largest int") << QString(31, '1') << true << 2147483647;
+    QTest::newRow("2147483648 does not fit") << "1" + QString(31, '0') << false << 0;
+    QTest::newRow("32 ones do not fit") << QString(32, '1') << false << 0;
+    QTest::newRow("forty leading zeros do not count") << QString(40, '0') + "1" << true << 1;
+    QTest::newRow("leading zeros before 31 ones") << QString(300, '0') + QString(31, '1') << true << 2147483647;
+    QTest::newRow("empty") << "" << false << 0;
+    // White space at either end is skipped as the decimal reading skips it;
+    // within the digits it makes the text no number.
+    QTest::newRow("ideographic spaces at either end") << QString(QChar(0x3000)) + "101" + QChar(0x3000) << true << 5;
+    QTest::newRow("ideographic space within") << QString("10") + QChar(0x3000) + "1" << false << 0;
+    QTest::newRow("euro after a digit") << QString("1") + QChar(0x20ac) << false << 0;
+    QTest::newRow("NUL after a digit") << QString("1") + QChar(0) << false << 0;
+    QTest::newRow("2 is no binary digit") << "12" << false << 0;
+    // A negative number has no binary form in these fields; minus zero is
+    // zero, as in the decimal field.
+    QTest::newRow("minus sign before 101") << QString(QChar(0x2212)) + "101" << false << 0;
+    QTest::newRow("minus sign before 0") << QString(QChar(0x2212)) + "0" << true << 0;
+}
+
+void tst_NumberText::numberFromBinary()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(int, value);
+    const std::optional<int> number = NumberText::numberFromBinary(text);
+    QCOMPARE(number.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*number, value);
 }
 
 QTEST_GUILESS_MAIN(tst_NumberText)

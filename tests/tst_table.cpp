@@ -133,10 +133,10 @@ private:
 
 const QChar yDiaeresis(0x00ff);
 
-// The go-to fields and the most digits that the numbers they go to have:
-// 20000000, the largest bound, in decimal and hexadecimal (1312D00). A
-// binary text of ten digits shows whole, as many as an int has decimal
-// digits; a longer one scrolls.
+// The go-to fields, the digits of their base and the most digits that each
+// keeps room for: those of 20000000, the largest bound, in decimal and
+// hexadecimal (1312D00), and ten binary digits, so that the table keeps its
+// 753 × 616 at 96 dpi; a longer binary text scrolls in its field.
 const NumberField goToFields[] = {
     { "txtGoToDecimal", QLatin1String("0123456789"), 8 },
     { "txtGoToBinary", QLatin1String("01"), 10 },
@@ -622,8 +622,8 @@ void tst_Table::goToFieldsShowLongestNumber_data()
 }
 
 // The go-to fields give up room to the labels and buttons, but each still
-// shows the longest number it goes to from its first digit, in its widest
-// digits, even with the window made as small as it goes.
+// shows the longest number it keeps room for from its first digit, in its
+// widest digits, even with the window made as small as it goes.
 void tst_Table::goToFieldsShowLongestNumber()
 {
     QFETCH(int, pointSize);
@@ -853,7 +853,25 @@ void tst_Table::dynamicGoTo_data()
 
     QTest::newRow("binary 2 vanishes") << "txtGoToBinary" << "1021" << false << "101" << 5;
     QTest::newRow("ten ones list 1023") << "txtGoToBinary" << "1111111111" << true << "1111111111" << 1023;
-    QTest::newRow("eleven digits list 0") << "txtGoToBinary" << "10000000000" << true << "10000000000" << 0;
+    // The digits are read as binary, so every binary text that the list
+    // shows goes to its row, not only the ten digits an int holds in decimal.
+    QTest::newRow("10000000000 lists 1024") << "txtGoToBinary" << "10000000000" << true << "10000000000" << 1024;
+    QTest::newRow("twelve ones typed list 4095") << "txtGoToBinary" << QString(12, '1') << false << QString(12, '1')
+                                                 << 4095;
+    QTest::newRow("524288, past a binary value's nineteen digits")
+        << "txtGoToBinary" << "10000000000000000000" << true << "10000000000000000000" << 524288;
+    QTest::newRow("20000000, the last number") << "txtGoToBinary" << "1001100010010110100000000" << true
+                                               << "1001100010010110100000000" << 20000000;
+    QTest::newRow("31 ones clamp to 20000000") << "txtGoToBinary" << QString(31, '1') << true << QString(31, '1')
+                                               << 20000000;
+    QTest::newRow("32 ones do not fit, list 0") << "txtGoToBinary" << QString(32, '1') << true << QString(32, '1') << 0;
+    QTest::newRow("forty leading zeros before a 1 list 1")
+        << "txtGoToBinary" << QString(40, '0') + "1" << true << QString(40, '0') + "1" << 1;
+    QTest::newRow("euro after a digit lists 0")
+        << "txtGoToBinary" << QString("1") + euroSign << false << QString("1") + euroSign << 0;
+    QTest::newRow("ideographic spaces at either end are skipped")
+        << "txtGoToBinary" << QString(ideographicSpace) + "101" + ideographicSpace << false
+        << QString(ideographicSpace) + "101" + ideographicSpace << 5;
     QTest::newRow("0b1101 keeps 01101") << "txtGoToBinary" << "0b1101" << true << "01101" << 13;
     QTest::newRow("negative binary lists 0, not 5")
         << "txtGoToBinary" << QString(minusSign) + "101" << true << QString(minusSign) + "101" << 0;

@@ -78,16 +78,14 @@ void MainWindow::on_txtBin_textEdited(const QString &arg1)
     const QString text = NumberText::filtered(arg1, Base::Binary);
     ui->txtBin->setText(text);
 
-    // The binary digits are read as a decimal integer, the form a binary
-    // value carries them in; so ten significant digits (1023) is the most
-    // that converts. A negative reading (U+2212) is treated as text that
-    // does not parse, rather than converting its magnitude.
-    bool ok = false;
-    const int bin = text.toInt(&ok, 10);
-    if (ok && bin >= 0) {
-        const int dec = conversion.binToDec(bin);
-        ui->txtDec->setText(QString::number(dec));
-        ui->txtHex->setText(QString::fromStdString(conversion.decToHex(dec)));
+    // The digits are read as binary, so the binary text of every number
+    // value converts back, all 31 digits of 2147483647 included. A text with
+    // no number value (empty, with a character the filter leaves, above
+    // 2147483647, or negative through the minus sign U+2212) is treated like
+    // decimal text that does not parse, rather than converting its magnitude.
+    if (const std::optional<int> dec = NumberText::numberFromBinary(text)) {
+        ui->txtDec->setText(QString::number(*dec));
+        ui->txtHex->setText(QString::fromStdString(conversion.decToHex(*dec)));
     } else {
         ui->txtDec->clear();
         ui->txtHex->clear();

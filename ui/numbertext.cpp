@@ -74,4 +74,13 @@ QString binaryText(const Conversion &conversion, int value)
     return QString::number(conversion.decToBin(value));
 }
 
+std::optional<int> numberFromBinary(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 2);
+    if (!ok || value < 0)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace NumberText

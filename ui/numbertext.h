@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class Conversion;
 
 // Field text helpers shared by the main window and the number table.
@@ -29,6 +31,15 @@ bool fitsNumberValue(const QString &hexadecimalDigits);
 // fits a long long, so their true digits are written out instead of the
 // saturated 9223372036854775807.
 QString binaryText(const Conversion &conversion, int value);
+
+// The number value of a text of binary digits, read as binary with
+// QString::toInt in base 2: exact up to 31 significant digits, leading zeros
+// not counting, and white space at either end skipped as the decimal reading
+// skips it. Nothing for a text that holds no number value: the empty text,
+// one with any other character (the filter leaves code 0 and every character
+// above code 254), one above 2147483647, and a negative reading, which the
+// minus sign U+2212 gives, since a negative number has no binary form here.
+std::optional<int> numberFromBinary(const QString &text);
 
 } // namespace NumberText
 

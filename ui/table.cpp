@@ -197,10 +197,12 @@ Table::Table(QWidget *parent)
     // height were drawn for a smaller font and text scaling than many
     // desktops use: each keeps at least the room its text or contents need,
     // now and after every change of font, style or dpi. Where a go-to row
-    // then needs more room, its field gives it up, but only down to what
-    // shows the longest number it goes to whole, and the window grows by the
-    // rest: the largest bound, 20000000, has 8 decimal and 7 hexadecimal
-    // digits, and a binary text is read as an int, which holds 10 digits.
+    // then needs more room, its field gives it up, but only down to the
+    // width of its longest number, and the window grows by the rest: the
+    // largest bound, 20000000, has 8 decimal and 7 hexadecimal digits. Its
+    // 25 binary digits would widen the window beyond its 753 × 616 at 96 dpi,
+    // so the binary field keeps room for 10 digits, and a longer binary text
+    // scrolls in it, as in any line edit.
     auto *fit = new ContentFit(this);
     const QList<QWidget *> goToTexts = { ui->label_3, ui->cmdGoToDecimal, ui->label_4, ui->cmdGoToBinary,
                                          ui->label_5, ui->cmdGoToHexadecimal };
@@ -318,12 +320,14 @@ void Table::on_cmdGoToDecimal_clicked()
 
 void Table::on_cmdGoToBinary_clicked()
 {
-    // The binary digits are read as a decimal int, the form a binary value
-    // carries them in; a text that does not parse counts as 0. A negative
-    // reading counts as 0 too, like a negative decimal go-to, rather than
-    // going to the number of its magnitude.
-    const int bin = ui->txtGoToBinary->text().toInt();
-    if (narrowRangeTo(ui, bin < 0 ? 0 : conversion.binToDec(bin)))
+    // The digits are read as binary, so every binary text that lstBin shows
+    // goes to its row. A text with no number value (empty, with a character
+    // the filter leaves, above 2147483647) counts as 0, like a decimal text
+    // that does not parse; so does a negative reading through the minus sign
+    // U+2212, like a negative decimal go-to, rather than going to the number
+    // of its magnitude.
+    const int value = NumberText::numberFromBinary(ui->txtGoToBinary->text()).value_or(0);
+    if (narrowRangeTo(ui, value))
         showTable();
     on_lstBin_currentRowChanged(0);
     ui->lstBin->setCurrentRow(0);
