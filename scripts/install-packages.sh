@@ -9,8 +9,8 @@ packages=()
 for set in "$@"; do
     case "$set" in
     build) packages+=(g++ make cmake qtbase5-dev qtbase5-dev-tools fonts-dejavu-core) ;;
-    test) packages+=(xvfb xauth xdotool xclip) ;;
-    screenshots) packages+=(xvfb xauth xdotool imagemagick) ;;
+    test) packages+=(xvfb xauth xdotool xclip x11-xserver-utils) ;;
+    screenshots) packages+=(xvfb xauth xdotool x11-xserver-utils imagemagick) ;;
     *) echo "install-packages.sh: unknown package set '$set' (use build, test, screenshots)" >&2; exit 2 ;;
     esac
 done

@@ -10,9 +10,11 @@ program=${1:-build/pellimore}
 if [ -z "${PELLIMORE_SCREENSHOT_DISPLAY:-}" ]; then
     scripts/install-packages.sh screenshots
     export PELLIMORE_SCREENSHOT_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset -nolisten tcp" "$0" "$@"
 fi
 
+# A desktop at 100 %.
+echo "Xft.dpi: 96" | xrdb -merge
 export QT_QPA_PLATFORM=xcb
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

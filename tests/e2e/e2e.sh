@@ -3,21 +3,33 @@
 # (xvfb-run -a), with real key presses and mouse clicks (xdotool), reading
 # what the "Copy" buttons put on the real clipboard (xclip).
 #
-#   e2e.sh PROGRAM convert   type, tab, copy and paste in the main window
-#   e2e.sh PROGRAM random    thousands of random key presses, then convert
-#   e2e.sh PROGRAM table     open number tables from the menu and use one
+#   e2e.sh PROGRAM convert        type, tab, copy and paste in the main window
+#   e2e.sh PROGRAM random         thousands of random key presses, then convert
+#   e2e.sh PROGRAM table          open number tables from the menu and use one
+#   e2e.sh PROGRAM scaling DPI    both windows on a desktop at DPI / 96 scaling
+#   e2e.sh PROGRAM small-screen   the table on a 1366 x 768 screen at 125 %
 #
-# Every process it starts is ended on the way out.
+# The display tells the program its scaling as a desktop does, through the
+# X resource Xft.dpi: 96 at 100 %, unless the scenario says otherwise. The
+# server keeps the resource only while a client is connected, unless it is
+# started with -noreset. Every process it starts is ended on the way out.
 set -euo pipefail
 
 program=$1
 scenario=$2
 
+case "$scenario" in
+scaling) dpi=${3:?scaling needs the desktop dpi}; screen=2560x1600 ;;
+small-screen) dpi=120; screen=1366x768 ;;
+*) dpi=96; screen=1280x1024 ;;
+esac
+
 if [ -z "${PELLIMORE_E2E_DISPLAY:-}" ]; then
     export PELLIMORE_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96 -noreset -nolisten tcp" "$0" "$@"
 fi
 
+echo "Xft.dpi: $dpi" | xrdb -merge
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -56,6 +68,35 @@ expect_clipboard() {
 }
 
 alive() { kill -0 "$app" 2>/dev/null || fail "the program is gone: $1"; }
+
+# The window's place and size on the screen, in the screen's pixels, as
+# "X Y WIDTH HEIGHT".
+geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# A window is its size at 100 % times the desktop's scaling, to 2 px.
+expect_scaled() {
+    local window=$1 name=$2 width=$3 height=$4 x y w h
+    read -r x y w h < <(geometry "$window")
+    local want_w=$((width * dpi / 96)) want_h=$((height * dpi / 96))
+    if ((w < want_w - 2 || w > want_w + 2 || h < want_h - 2 || h > want_h + 2)); then
+        fail "$name is $w x $h at $dpi dpi, expected $want_w x $want_h"
+    fi
+    echo "ok: $name is $w x $h at $dpi dpi"
+}
+
+# "Table" is the first entry of the menu bar, about 25 x 10 px into the
+# window at 100 %: a click opens the menu, Down and Return choose its one
+# item, "Show table".
+show_table() {
+    xdotool mousemove --window "$main_window" $((25 * dpi / 96)) $((10 * dpi / 96)) click 1
+    sleep 0.5
+    press Down Return
+    sleep 0.5
+}
 
 "$program" &
 app=$!
@@ -122,13 +163,8 @@ random)
     alive "at the end"
     ;;
 table)
-    # "Table" is the first entry of the menu bar: a click opens the menu,
-    # Down and Return choose its one item, "Show table".
     for count in 1 2; do
-        xdotool mousemove --window "$main_window" 25 10 click 1
-        sleep 0.5
-        press Down Return
-        sleep 0.5
+        show_table
         tables=$(timeout 20 xdotool search --sync --onlyvisible --name '^Table$' | wc -l)
         [ "$tables" -eq "$count" ] || fail "$tables number tables after choosing Show table $count times"
         echo "ok: Show table chosen $count times, $count tables open"
@@ -187,6 +223,27 @@ table)
     press Tab Tab Tab Tab Tab space
     expect_clipboard "63" "the main window converts with tables open"
     alive "at the end"
+    ;;
+scaling)
+    # Laid out as at 100 % and drawn larger: 397 x 209 and 753 x 616 there.
+    expect_scaled "$main_window" "the main window" 397 209
+    show_table
+    table=$(find_window "Table") || true
+    [ -n "$table" ] || fail "no number table appeared"
+    expect_scaled "$table" "the number table" 753 616
+    ;;
+small-screen)
+    # At 125 % the table is taller than this screen: it opens inside it.
+    show_table
+    table=$(find_window "Table") || true
+    [ -n "$table" ] || fail "no number table appeared"
+    read -r x y w h < <(geometry "$table")
+    read -r width height < <(xdotool getdisplaygeometry)
+    if ((x < 0 || y < 0 || x + w > width || y + h > height)); then
+        fail "the table lies at $x,$y, $w x $h, outside the $width x $height screen"
+    fi
+    echo "ok: the table opens at $x,$y, $w x $h, inside the $width x $height screen"
+    alive "with the table open"
     ;;
 *)
     fail "unknown scenario"
