@@ -189,8 +189,8 @@ void ContentFit::fitToScreen()
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    // The frame that the window system puts around the window is known only
-    // once the window has been on the screen; until then it counts as none.
+    // The frame that the window system puts around the window may not be
+    // known before the window is first on the screen; it then counts as none.
     const QSize frame = window->frameGeometry().size() - window->size();
     const QSize room = screen->availableGeometry().size() - frame;
     const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
