@@ -116,14 +116,16 @@ bool ContentFit::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// Sets the widget's sizes from the form's and what its contents need now,
-// and tells whether they changed. Setting a size that a widget already has
-// changes nothing, so a layout request that brings no new need ends there.
+// Sets the widget's sizes (and size policy) from the form's and what its
+// contents need now, and tells whether they changed. Setting a size that a
+// widget already has changes nothing, so a layout request that brings no new
+// need ends there.
 bool ContentFit::apply(const Kept &item)
 {
     QWidget *widget = item.widget;
     const QSize minimum = widget->minimumSize();
     const QSize maximum = widget->maximumSize();
+    bool policyChanged = false;
     switch (item.need) {
     case Need::TextWidth:
         widget->setMinimumWidth(qMax(item.formMinimum.width(), textWidth(widget)));
@@ -147,20 +149,18 @@ bool ContentFit::apply(const Kept &item)
         // A label sets height for width whenever its text or font changes,
         // so it is taken away again each time.
         QSizePolicy policy = widget->sizePolicy();
-        const bool heightForWidth = policy.hasHeightForWidth();
-        if (heightForWidth) {
+        if (policy.hasHeightForWidth()) {
             policy.setHeightForWidth(false);
             widget->setSizePolicy(policy);
+            policyChanged = true;
         }
         const QSize line = textSize(static_cast<const QLabel *>(widget));
         widget->setMinimumSize(qMax(item.formMinimum.width(), line.width()),
                                qMax(item.formMinimum.height(), line.height()));
-        if (heightForWidth)
-            return true;
         break;
     }
     }
-    return widget->minimumSize() != minimum || widget->maximumSize() != maximum;
+    return policyChanged || widget->minimumSize() != minimum || widget->maximumSize() != maximum;
 }
 
 void ContentFit::update()
