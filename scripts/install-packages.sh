@@ -9,7 +9,7 @@ packages=()
 for set in "$@"; do
     case "$set" in
     build) packages+=(g++ make cmake qtbase5-dev qtbase5-dev-tools fonts-dejavu-core) ;;
-    test) packages+=(xvfb xauth xdotool xclip x11-xserver-utils) ;;
+    test) packages+=(xvfb xauth xdotool xclip x11-xserver-utils openbox x11-utils) ;;
     screenshots) packages+=(xvfb xauth xdotool x11-xserver-utils imagemagick) ;;
     *) echo "install-packages.sh: unknown package set '$set' (use build, test, screenshots)" >&2; exit 2 ;;
     esac

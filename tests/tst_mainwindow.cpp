@@ -55,6 +55,7 @@ private slots:
     void numberFieldsShowLongestNumber_data();
     void numberFieldsShowLongestNumber();
     void followsDesktopScaling();
+    void copyIconsDrawnSharp();
 
     void typing_data();
     void typing();
@@ -294,7 +295,7 @@ void tst_MainWindow::numberFieldsShowLongestNumber()
 
 // With the desktop's scaling on, the window is laid out as at 100 % and
 // drawn larger: its device pixel ratio is the desktop's dpi over 96, and it
-// opens at the size it has at 96 dpi.
+// opens at the size it has at 96 dpi, unless that does not fit its screen.
 void tst_MainWindow::followsDesktopScaling()
 {
     const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
@@ -302,7 +303,26 @@ void tst_MainWindow::followsDesktopScaling()
         QSKIP("QT_FONT_DPI sets the desktop's dpi");
     QCOMPARE(window->devicePixelRatioF(), dpi / 96.0);
     QCOMPARE(window->logicalDpiY(), 96);
-    QCOMPARE(window->size(), firstSize(window, QSize(397, 209)));
+    verifyOpensInside(window, QSize(397, 209));
+}
+
+// With the desktop's scaling on, each "Copy" icon is drawn for its window
+// at the window's device pixel ratio, from the large picture, in as many
+// pixels as the scaled button shows: at 200 % a 63 x 64 pixmap for the
+// 32 x 32 units of its icon size. A pixmap at ratio 1 would be 31 x 32
+// pixels blown up, and blurred.
+void tst_MainWindow::copyIconsDrawnSharp()
+{
+    const qreal ratio = window->devicePixelRatioF();
+    if (ratio == 1.0)
+        QSKIP("the desktop's scaling is 100 %");
+    for (const char *name : { "cmdCopyDec", "cmdCopyBin", "cmdCopyHex" }) {
+        const auto *button = window->findChild<QPushButton *>(name);
+        // How the style asks for a button's icon: for the button's window.
+        const QPixmap drawn = button->icon().pixmap(window->windowHandle(), button->iconSize());
+        QCOMPARE(drawn.devicePixelRatioF(), ratio);
+        QCOMPARE(drawn.height(), qRound(button->iconSize().height() * ratio));
+    }
 }
 
 void tst_MainWindow::typing_data()

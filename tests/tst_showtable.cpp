@@ -1,6 +1,7 @@
 #include "desktopscaling.h"
 #include "mainwindow.h"
 #include "table.h"
+#include "wholetexts.h"
 
 #include <QtTest>
 
@@ -27,6 +28,7 @@ private slots:
     void closedTableIsDestroyed();
     void mainWindowKeepsConverting();
     void visibleTableKeepsProgramRunning();
+    void tableOpensInsideFreeArea();
 
 private:
     MainWindow *window = nullptr;
@@ -170,6 +172,24 @@ void tst_ShowTable::visibleTableKeepsProgramRunning()
     // loop's end destroyed the closed table.
     QCOMPARE(lastClosed.count(), 1);
     QVERIFY(table.isNull());
+}
+
+// A table opened from the menu is fitted to its screen before it is first
+// on it. Its own frame is not known then, so the main window's stands in
+// for it: once the window manager has framed and placed the table, its
+// frame lies inside the part of the screen left free for windows (the
+// screen less its taskbar) without the table having to be made smaller
+// again while the user sees it.
+void tst_ShowTable::tableOpensInsideFreeArea()
+{
+    showTable();
+    const QList<Table *> opened = tables();
+    QCOMPARE(opened.size(), 1);
+    Table *table = opened.first();
+    const QSize fitted = table->size();
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+    QCOMPARE(table->size(), fitted);
+    verifyFrameInsideFreeArea(table);
 }
 
 QTEST_MAIN(tst_ShowTable)

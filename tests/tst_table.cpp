@@ -661,7 +661,7 @@ void tst_Table::sizesFollowDesktop()
 
 // With the desktop's scaling on, the table is laid out as at 100 % and
 // drawn larger: its device pixel ratio is the desktop's dpi over 96, and it
-// opens at the size it has at 96 dpi.
+// opens at the size it has at 96 dpi, unless that does not fit its screen.
 void tst_Table::followsDesktopScaling()
 {
     const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
@@ -669,7 +669,7 @@ void tst_Table::followsDesktopScaling()
         QSKIP("QT_FONT_DPI sets the desktop's dpi");
     QCOMPARE(table->devicePixelRatioF(), dpi / 96.0);
     QCOMPARE(table->logicalDpiY(), 96);
-    QCOMPARE(table->size(), firstSize(table, QSize(753, 616)));
+    verifyOpensInside(table, QSize(753, 616));
 }
 
 void tst_Table::initialListing()

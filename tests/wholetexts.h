@@ -284,12 +284,32 @@ inline void addNumberFieldRows(const NumberField (&fields)[N])
     }
 }
 
-// Makes the window as small as the user can drag it.
+// A window manager sizes a window only in the steps that the toolkit asks
+// for, one unit in screen pixels, rounded: 2 px at 150 %. It rounds a size
+// down to a step, so at such a scaling a window that it frames may come out
+// a unit smaller than the toolkit asked, below its minimum size by as much.
+inline int windowManagerRounding(const QWidget *window)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    const bool framed = window->frameGeometry() != window->geometry();
+    return framed && ratio != qRound(ratio) ? 1 : 0;
+}
+
+// Makes the window as small as the user can drag it: its minimum size, or a
+// unit less where the window manager rounds it down.
 inline void shrinkToMinimum(QWidget *window)
 {
     window->resize(window->minimumSize());
     settle();
-    QCOMPARE(window->size(), window->minimumSize());
+    const QSize least = window->minimumSize();
+    const int step = windowManagerRounding(window);
+    QVERIFY2(window->width() <= least.width() && window->height() <= least.height()
+                     && window->width() >= least.width() - step && window->height() >= least.height() - step,
+             qPrintable(QStringLiteral("made as small as it goes, the window is %1 x %2, its minimum %3 x %4")
+                                .arg(window->width())
+                                .arg(window->height())
+                                .arg(least.width())
+                                .arg(least.height())));
 }
 
 // Every text of the window stays whole when it is made as small as it goes.
@@ -301,25 +321,69 @@ inline void verifyWholeWhenSmallest(QWidget *window)
     verifyWholeTexts(window);
 }
 
-// The size a shown window opens at: the size its form gives it, grown only
-// as far as its contents need, and no larger than its screen leaves room
-// for, frame and all, unless its minimum size is larger still.
-inline QSize firstSize(const QWidget *window, const QSize &formSize)
+// "W x H" and "X,Y, W x H", for the messages.
+inline QString sizeText(const QSize &size)
 {
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize room = window->screen()->availableGeometry().size() - frame;
-    return formSize.expandedTo(window->minimumSizeHint()).boundedTo(room).expandedTo(window->minimumSize());
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-// A window newly shown: every text whole, and the size it opens at,
-// whatever the font and dpi; every text still whole when it is made as small
-// as it goes.
+inline QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2, %3").arg(rect.x()).arg(rect.y()).arg(sizeText(rect.size()));
+}
+
+// The window's frame lies inside the part of its screen left free for
+// windows (the screen less its taskbars).
+inline void verifyFrameInsideFreeArea(const QWidget *window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("the frame lies at %1, outside the free area %2")
+                                                      .arg(rectText(frame), rectText(area))));
+}
+
+// A window newly shown opens at the size its form gives it, grown only as
+// far as its contents need. Where that, frame and all, does not fit the part
+// of its screen left free for windows, it opens as large as fits, and no
+// smaller than its minimum size; its frame then lies inside that part,
+// unless its minimum size does not fit. Where the desktop scales by a
+// fraction, the toolkit rounds each edge of the frame to whole units, so a
+// fitted window may give up one unit more at each edge than the rounded
+// frame shows; and the window manager may round its size down by another
+// unit.
+inline void verifyOpensInside(const QWidget *window, const QSize &formSize)
+{
+    const QRect area = window->screen()->availableGeometry();
+    const QSize room = area.size() - (window->frameGeometry().size() - window->size());
+    const int rounding = window->devicePixelRatioF() == 1.0 ? 0 : 2;
+    const int step = windowManagerRounding(window);
+    const QSize wanted = formSize.expandedTo(window->minimumSizeHint());
+    const QSize least = wanted.boundedTo(room - QSize(rounding, rounding)).expandedTo(window->minimumSize())
+            - QSize(step, step);
+    const QSize most = wanted.boundedTo(room).expandedTo(window->minimumSize());
+    const QSize size = window->size();
+    QVERIFY2(size.width() >= least.width() && size.height() >= least.height() && size.width() <= most.width()
+                     && size.height() <= most.height(),
+             qPrintable(QStringLiteral("the window opens at %1, expected %2 to %3 (form %4, free area %5 less "
+                                       "the frame)")
+                                .arg(sizeText(size), sizeText(least), sizeText(most), sizeText(formSize),
+                                     sizeText(area.size()))));
+    const QSize smallest = window->minimumSize();
+    if (smallest.width() <= room.width() && smallest.height() <= room.height())
+        verifyFrameInsideFreeArea(window);
+}
+
+// A window newly shown: every text whole, and the size and place it opens
+// at, whatever the font and dpi; every text still whole when it is made as
+// small as it goes.
 inline void verifyFirstShown(QWidget *window, const QSize &formSize)
 {
     verifyWholeTexts(window);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(window->size(), firstSize(window, formSize));
+    verifyOpensInside(window, formSize);
+    if (QTest::currentTestFailed())
+        return;
     verifyWholeWhenSmallest(window);
 }
 

@@ -1,12 +1,15 @@
 #include "contentfit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMargins>
 #include <QScreen>
 #include <QSizePolicy>
 #include <QString>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -65,6 +68,47 @@ int numberWidth(const QLineEdit *edit, QLatin1String digits, int count)
     return frame + text + 1;
 }
 
+// The frame that the window system has put around a top-level window, as
+// margins of its client area; none while it is not known, as before the
+// window manager has framed the window.
+QMargins frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return { client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+             frame.bottom() - client.bottom() };
+}
+
+// A frame as large at each edge as the largest around the other top-level
+// windows that are showing: what a new window's frame will likely be once
+// the window manager puts it around it. None where no other window shows.
+QMargins likelyFrame(const QWidget *window)
+{
+    QMargins likely;
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible())
+            continue;
+        const QMargins frame = frameOf(other);
+        likely = { qMax(likely.left(), frame.left()), qMax(likely.top(), frame.top()),
+                   qMax(likely.right(), frame.right()), qMax(likely.bottom(), frame.bottom()) };
+    }
+    return likely;
+}
+
+// The frame to leave room for. Where the desktop scales, the toolkit works
+// in units of its own and rounds every edge of a frame and of the screen's
+// free area from the screen's pixels to the nearest unit, and the window's
+// size and place back to pixels: at 150 % a 26 px title bar counts as
+// 17 units for its 17.3. One unit more at every edge of the frame covers
+// what the roundings together may take, so that the whole frame stays
+// inside the free area in the screen's own pixels.
+QMargins roomFor(QMargins frame, const QWidget *window)
+{
+    if (window->devicePixelRatioF() != 1.0)
+        frame += QMargins(1, 1, 1, 1);
+    return frame;
+}
+
 } // namespace
 
 ContentFit::ContentFit(QWidget *window)
@@ -112,6 +156,22 @@ bool ContentFit::eventFilter(QObject *watched, QEvent *event)
     if (watched == window && event->type() == QEvent::Show && !shown) {
         shown = true;
         fitToScreen();
+        // The window system's side of the window, made by now, tells when
+        // the window is first on the screen.
+        if (QWindow *handle = window->windowHandle())
+            handle->installEventFilter(this);
+    }
+    // By the time the window is first drawn, the window manager has framed
+    // it and given it its place. Earlier, while it puts its frame around the
+    // window, the frame and the place that the toolkit hears of may be ones
+    // in between.
+    if (watched != window && event->type() == QEvent::Expose && !framed) {
+        auto *handle = static_cast<QWindow *>(watched);
+        if (handle->isExposed()) {
+            framed = true;
+            handle->removeEventFilter(this);
+            keepFrameInside();
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -184,16 +244,41 @@ void ContentFit::update()
     }
 }
 
+// Before the window is first on the screen, its own frame is not known
+// yet: the frame of the windows already showing stands in for it.
 void ContentFit::fitToScreen()
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    // The frame that the window system puts around the window may not be
-    // known before the window is first on the screen; it then counts as none.
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize room = screen->availableGeometry().size() - frame;
+    QMargins frame = frameOf(window);
+    if (frame.isNull())
+        frame = likelyFrame(window);
+    const QSize room = screen->availableGeometry().marginsRemoved(roomFor(frame, window)).size();
     const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
     if (size != window->size())
         window->resize(size);
+}
+
+// Once the window is on the screen, framed and placed, a frame that turned
+// out larger than the one fitted for, or a place that puts part of it
+// outside the free area, is mended, once: the window is made as large as
+// fits, frame and all, and moved as little as keeps the frame inside. Where
+// even its minimum size does not fit, its top left corner, with the title
+// bar, stays inside. Later moves are the user's own.
+void ContentFit::keepFrameInside()
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (area.contains(window->frameGeometry()))
+        return;
+
+    const QMargins room = roomFor(frameOf(window), window);
+    const QSize size = window->size().boundedTo(area.marginsRemoved(room).size()).expandedTo(window->minimumSize());
+    QRect outer = QRect(window->geometry().topLeft(), size).marginsAdded(room);
+    outer.moveLeft(qMax(area.left(), qMin(outer.left(), area.right() + 1 - outer.width())));
+    outer.moveTop(qMax(area.top(), qMin(outer.top(), area.bottom() + 1 - outer.height())));
+    window->setGeometry(outer.marginsRemoved(room));
 }

@@ -29,9 +29,12 @@ class QWidget;
 // size raised the time before.
 //
 // The first time the window is shown, it is made no larger than the space
-// its screen leaves for windows, and no smaller than its minimum size: with
-// the desktop's scaling, a window laid out for a large screen at 100 % may
-// not fit a small one at 125 %, while its minimum size does.
+// its screen leaves for windows (the screen less its taskbars and panels),
+// its frame included, and no smaller than its minimum size: with the
+// desktop's scaling, a window laid out for a large screen at 100 % may not
+// fit a small one at 125 %, while its minimum size does. Once the window
+// manager has framed and placed it, a frame that still reaches outside that
+// space is brought inside.
 class ContentFit : public QObject
 {
     Q_OBJECT
@@ -75,10 +78,12 @@ private:
     static bool apply(const Kept &item);
     void update();
     void fitToScreen();
+    void keepFrameInside();
 
     QWidget *const window;
     QVector<Kept> kept;
     bool shown = false;
+    bool framed = false;
 };
 
 #endif // CONTENTFIT_H
