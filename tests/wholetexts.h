@@ -284,6 +284,17 @@ inline void addNumberFieldRows(const NumberField (&fields)[N])
     }
 }
 
+// "W x H" and "X,Y, W x H", for the messages.
+inline QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+inline QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2, %3").arg(rect.x()).arg(rect.y()).arg(sizeText(rect.size()));
+}
+
 // A window manager sizes a window only in the steps that the toolkit asks
 // for, one unit in screen pixels, rounded: 2 px at 150 %. It rounds a size
 // down to a step, so at such a scaling a window that it frames may come out
@@ -305,11 +316,8 @@ inline void shrinkToMinimum(QWidget *window)
     const int step = windowManagerRounding(window);
     QVERIFY2(window->width() <= least.width() && window->height() <= least.height()
                      && window->width() >= least.width() - step && window->height() >= least.height() - step,
-             qPrintable(QStringLiteral("made as small as it goes, the window is %1 x %2, its minimum %3 x %4")
-                                .arg(window->width())
-                                .arg(window->height())
-                                .arg(least.width())
-                                .arg(least.height())));
+             qPrintable(QStringLiteral("made as small as it goes, the window is %1, its minimum %2")
+                                .arg(sizeText(window->size()), sizeText(least))));
 }
 
 // Every text of the window stays whole when it is made as small as it goes.
@@ -319,17 +327,6 @@ inline void verifyWholeWhenSmallest(QWidget *window)
     if (QTest::currentTestFailed())
         return;
     verifyWholeTexts(window);
-}
-
-// "W x H" and "X,Y, W x H", for the messages.
-inline QString sizeText(const QSize &size)
-{
-    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
-}
-
-inline QString rectText(const QRect &rect)
-{
-    return QStringLiteral("%1,%2, %3").arg(rect.x()).arg(rect.y()).arg(sizeText(rect.size()));
 }
 
 // The window's frame lies inside the part of its screen left free for

@@ -165,10 +165,9 @@ bool ContentFit::eventFilter(QObject *watched, QEvent *event)
     // it and given it its place. Earlier, while it puts its frame around the
     // window, the frame and the place that the toolkit hears of may be ones
     // in between.
-    if (watched != window && event->type() == QEvent::Expose && !framed) {
+    if (watched != window && event->type() == QEvent::Expose) {
         auto *handle = static_cast<QWindow *>(watched);
         if (handle->isExposed()) {
-            framed = true;
             handle->removeEventFilter(this);
             keepFrameInside();
         }
@@ -244,6 +243,13 @@ void ContentFit::update()
     }
 }
 
+// The window's size made no larger than the area leaves inside the frame,
+// and no smaller than its minimum size.
+QSize ContentFit::sizeWithin(const QRect &area, const QMargins &frame) const
+{
+    return window->size().boundedTo(area.marginsRemoved(frame).size()).expandedTo(window->minimumSize());
+}
+
 // Before the window is first on the screen, its own frame is not known
 // yet: the frame of the windows already showing stands in for it.
 void ContentFit::fitToScreen()
@@ -254,8 +260,7 @@ void ContentFit::fitToScreen()
     QMargins frame = frameOf(window);
     if (frame.isNull())
         frame = likelyFrame(window);
-    const QSize room = screen->availableGeometry().marginsRemoved(roomFor(frame, window)).size();
-    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    const QSize size = sizeWithin(screen->availableGeometry(), roomFor(frame, window));
     if (size != window->size())
         window->resize(size);
 }
@@ -276,7 +281,7 @@ void ContentFit::keepFrameInside()
         return;
 
     const QMargins room = roomFor(frameOf(window), window);
-    const QSize size = window->size().boundedTo(area.marginsRemoved(room).size()).expandedTo(window->minimumSize());
+    const QSize size = sizeWithin(area, room);
     QRect outer = QRect(window->geometry().topLeft(), size).marginsAdded(room);
     outer.moveLeft(qMax(area.left(), qMin(outer.left(), area.right() + 1 - outer.width())));
     outer.moveTop(qMax(area.top(), qMin(outer.top(), area.bottom() + 1 - outer.height())));

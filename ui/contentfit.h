@@ -8,6 +8,8 @@
 
 class QLabel;
 class QLineEdit;
+class QMargins;
+class QRect;
 class QWidget;
 
 // Keeps chosen widgets of a window at least as large as their contents
@@ -77,13 +79,13 @@ private:
     void keep(const Kept &item);
     static bool apply(const Kept &item);
     void update();
+    QSize sizeWithin(const QRect &area, const QMargins &frame) const;
     void fitToScreen();
     void keepFrameInside();
 
     QWidget *const window;
     QVector<Kept> kept;
     bool shown = false;
-    bool framed = false;
 };
 
 #endif // CONTENTFIT_H

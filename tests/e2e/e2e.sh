@@ -244,6 +244,14 @@ show_table() {
     sleep 0.5
 }
 
+# Opens a number table from the menu and waits for it: its window is then
+# "$table".
+open_table() {
+    show_table
+    table=$(find_window "Table") || true
+    [ -n "$table" ] || fail "no number table appeared at $dpi dpi"
+}
+
 start_program
 
 # The focus chain is txtDec, cmdCopyDec, txtBin, cmdCopyBin, txtHex,
@@ -380,9 +388,7 @@ scaling)
     # from a first run that ends as every run does.
     wait_settled "$main_window"
     read -r _ _ main_w main_h < <(client "$main_window")
-    show_table
-    table=$(find_window "Table") || true
-    [ -n "$table" ] || fail "no number table appeared at 96 dpi"
+    open_table
     wait_settled "$table"
     read -r _ _ table_w table_h < <(client "$table")
     echo "ok: at 96 dpi the main window is $main_w x $main_h, the number table $table_w x $table_h"
@@ -393,18 +399,14 @@ scaling)
     echo "Xft.dpi: $dpi" | xrdb -merge
     start_program
     expect_scaled "$main_window" "the main window" "$main_w" "$main_h"
-    show_table
-    table=$(find_window "Table") || true
-    [ -n "$table" ] || fail "no number table appeared"
+    open_table
     expect_scaled "$table" "the number table" "$table_w" "$table_h"
     ;;
 desktop)
     # Both windows open with their frames inside the space that the screen
     # leaves for windows, even where the table at this scaling is taller
     # than the screen.
-    show_table
-    table=$(find_window "Table") || true
-    [ -n "$table" ] || fail "no number table appeared"
+    open_table
     frame_inside_work_area "$main_window" "the main window" || outside+=" the main window"
     frame_inside_work_area "$table" "the number table" || outside+=" the number table"
     ;;
